@@ -1,0 +1,164 @@
+#pragma once
+// The frame every program wraps its exercises in: the credits screen, the one answer line, the
+// navigation answers announced by the legend, the score board and the wrong-answer and score
+// panels. Each program states its own navigation answers and the few places its frame differs.
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common_frame/screen.hpp"
+
+namespace cf {
+
+// The text of the last answer typed at a prompt that applies the navigation answers.
+struct AnswerLine {
+    std::string text;
+};
+
+struct Elapsed {
+    float minutes = 0.0f;
+    float seconds = 0.0f;
+};
+
+// Whole minutes and seconds between two clock readings. A reading taken after midnight, earlier
+// than the start, counts on into the next day instead of going negative.
+Elapsed elapsed_between(float start_time, float now);
+
+class ScoreBoard {
+public:
+    explicit ScoreBoard(Screen& screen) : screen_(screen) {}
+    float errors = 0.0f;
+    float start_time = 0.0f;
+    float points = 0.0f;  // only the programs that keep points use it
+
+    void reset_errors() { errors = 0.0f; }
+    void start_clock();
+    void count_error() { errors += 1.0f; }
+    Elapsed elapsed() const;
+
+private:
+    Screen& screen_;
+};
+
+// Where a line of text goes.
+struct TextPlace {
+    int row;
+    int col;
+    std::string_view text;
+};
+
+// One step of a wrong-answer or score panel.
+struct PanelStep {
+    enum class Op {
+        Beep,     // the beep
+        Count,    // one more error
+        Text,     // text at (row, col), ending as `end`
+        Blank,    // `blanks` blanks at (row, col)
+        Answer,   // the wrong value or text; at (row, col), or where the cursor stands if row is 0
+        Errors,   // text + the errors
+        Minutes,  // text + the minutes
+        Seconds,  // text + the seconds
+    };
+    Op op;
+    int row = 0;
+    int col = 0;
+    std::string_view text = {};
+    int blanks = 0;
+    End end = End::NewLine;
+};
+
+// The fixed positions of one variant of the panels.
+struct PanelLayout {
+    std::span<const PanelStep> message;  // counting and message steps
+    std::span<const PanelStep> score;    // errors and time lines
+    std::optional<std::pair<int, int>> wait;  // where the panel waits for Enter, if it does
+    std::span<const PanelStep> clean_up;      // prints after the wait
+};
+
+// How a program's credits screen differs from the common one.
+struct CreditsStyle {
+    std::string_view distributor_label = "DISTRIBUTORE";
+    std::string_view prompt = "INVIO ";
+    // A line printed just before the read (some programs announce their answers there).
+    std::optional<TextPlace> legend_before_read;
+    // Whether the typed line goes to the answer line and through the navigation check.
+    bool checks_navigation = false;
+};
+
+struct FrameStyle {
+    TextPlace legend = {23, 22, "R=FINE   M=MENU "};
+    CreditsStyle credits = {};
+};
+
+inline constexpr std::string_view kAuthorLine = "Gruppo di matematica";
+inline constexpr std::string_view kDistributorLine = "Libera per le scuole";
+
+// What a program does with a navigation answer: it throws to leave the place it is in, or
+// returns to let the caller go on.
+using Navigator = std::function<void(const std::string& line)>;
+
+class ProgramFrame {
+public:
+    ProgramFrame(Screen& screen, FrameStyle style, Navigator navigator);
+
+    Screen& screen;
+    AnswerLine answer;
+    ScoreBoard score;
+
+    void show_credits();
+    void show_legend();
+    void check_navigation();
+    const std::string& ask_text(std::string_view prompt, bool question_mark);
+    float ask_value(std::string_view prompt, bool question_mark);
+    // A read without the navigation check: the line still becomes the answer line.
+    const std::string& read_plain(std::string_view prompt, bool question_mark);
+
+    void report_wrong_value(const PanelLayout& layout, float value);
+    void report_wrong_text(const PanelLayout& layout, std::string_view text);
+    void show_score(const PanelLayout& layout);
+
+    // The pause between two strokes of an animated drawing.
+    void stroke_pause();
+
+private:
+    void run_steps(std::span<const PanelStep> steps, const float* value, std::string_view text);
+
+    FrameStyle style_;
+    Navigator navigator_;
+};
+
+// "M" or "m": clear the screen and end the program. Every program's navigator starts here.
+void end_on_m(Screen& screen, const std::string& line);
+// True for the one-letter answer in either case ("R" and "r", ...).
+bool is_letter_answer(const std::string& line, char upper);
+
+// Prints texts and numbers in order on one line: End::Stay between them, End::NewLine after
+// the last.
+namespace detail {
+inline void say_item(Screen& s, std::string_view t, End e) { s.print_text(t, e); }
+inline void say_item(Screen& s, const char* t, End e) { s.print_text(t, e); }
+inline void say_item(Screen& s, const std::string& t, End e) { s.print_text(t, e); }
+inline void say_item(Screen& s, float x, End e) { s.print_number(x, e); }
+}  // namespace detail
+
+template <typename... Items>
+void say(Screen& screen, const Items&... items) {
+    constexpr std::size_t count = sizeof...(Items);
+    std::size_t i = 0;
+    (detail::say_item(screen, items, ++i == count ? End::NewLine : End::Stay), ...);
+}
+
+// At (row, col): say the items.
+template <typename... Items>
+void say_at(Screen& screen, int row, int col, const Items&... items) {
+    screen.locate(static_cast<float>(row), static_cast<float>(col));
+    say(screen, items...);
+}
+
+// At (row, col): n blanks.
+void blank_at(Screen& screen, int row, int col, int n);
+
+}  // namespace cf

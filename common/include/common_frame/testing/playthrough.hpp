@@ -1,0 +1,107 @@
+#pragma once
+// Runs a program in-process against a scripted display: the test gives the lines a pupil
+// types, then looks at the screen as it was at any read.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common_frame/display.hpp"
+#include "common_frame/random_source.hpp"
+#include "common_frame/screen.hpp"
+
+namespace cf::testing {
+
+// The screen as it was when a read began waiting for a line.
+struct Snapshot {
+    GraphicsMode mode = GraphicsMode::Colour320;
+    int columns = 40;
+    int width = 320;
+    int background = 0;
+    std::vector<char32_t> cells;
+    std::vector<std::uint8_t> pixels;
+    int cursor_row = 1;
+    int cursor_col = 1;
+    int beeps = 0;  // beeps heard before this read
+
+    // The text of `length` cells from (row, col); blanks for empty cells.
+    std::string text(int row, int col, int length) const;
+    // A whole row with trailing blanks removed.
+    std::string row(int r) const;
+    int pixel(int x, int y) const;
+    // True when the text stands anywhere on the screen.
+    bool shows(const std::string& text) const;
+};
+
+class ScriptedDisplay final : public Display {
+public:
+    ScriptedDisplay(std::vector<std::string> lines, float clock_start, float clock_step);
+    void line_wanted(const ScreenImage& image) override;
+    Key next_key(const ScreenImage& image) override;
+    void line_read() override;
+    void pause(const ScreenImage&, float seconds) override { paused_ += seconds; }
+    void beep() override { ++beeps_; }
+    float clock_seconds() override { return clock_; }
+    void set_clock(float seconds) { clock_ = seconds; }
+
+    std::vector<Snapshot> snapshots;
+    int beeps() const { return beeps_; }
+    std::size_t lines_left() const { return lines_.size(); }
+    float paused() const { return paused_; }
+
+private:
+    std::deque<std::u32string> lines_;
+    std::u32string current_;
+    std::size_t position_ = 0;
+    bool in_line_ = false;
+    float clock_;
+    float clock_step_;
+    int beeps_ = 0;
+    float paused_ = 0.0f;
+};
+
+// Values handed out in order by Screen::random, for tests that fix the random numbers.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
+    void seed(float) override {}
+    float next() override;
+
+private:
+    std::vector<float> values_;
+    std::size_t next_ = 0;
+};
+
+// How a run stopped: the program ended, the typed lines ran out, or the code under test returned.
+enum class Outcome { Ended, InputEnded, Returned };
+
+class Playthrough {
+public:
+    // The lines the pupil types, in order (a '\b' in a line is the Backspace key); the clock starts at clock_start and moves on by
+    // clock_step after each line read.
+    explicit Playthrough(std::vector<std::string> lines, float clock_start = 36000.0f,
+                         float clock_step = 0.0f);
+
+    Screen& screen() { return screen_; }
+    ScriptedDisplay& display() { return display_; }
+    // Random numbers in this order from now on.
+    void fix_random(std::vector<float> values);
+
+    // Runs until the program ends or the lines run out.
+    Outcome run(const std::function<void()>& program);
+
+    // The screen at the n-th read, counted from 1; last() is the read at which the lines ran out.
+    const Snapshot& at_read(std::size_t n) const;
+    const Snapshot& last() const;
+    std::size_t reads() const { return display_.snapshots.size(); }
+    int beeps() const { return display_.beeps(); }
+
+private:
+    ScriptedDisplay display_;
+    Screen screen_;
+};
+
+}  // namespace cf::testing

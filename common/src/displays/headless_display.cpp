@@ -1,0 +1,130 @@
+#include "headless_display.hpp"
+
+#include <png.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "../utf8.hpp"
+
+namespace cf {
+
+HeadlessDisplay::HeadlessDisplay(HeadlessOptions options, std::FILE* in, std::FILE* out)
+    : options_(std::move(options)), in_(in), out_(out) {
+    if (options_.clock_start) clock_ = *options_.clock_start;
+}
+
+std::string text_block(const ScreenImage& image, int number) {
+    std::string out = "=== screen " + std::to_string(number) + " mode=" +
+                      (image.mode == GraphicsMode::Colour320 ? "320x200" : "640x200") +
+                      " cursor=" + std::to_string(image.cursor_row) + "," +
+                      std::to_string(image.cursor_col) + "\n";
+    for (int row = 1; row <= 25; ++row) {
+        std::u32string line;
+        for (int col = 1; col <= image.columns; ++col) {
+            char32_t c = image.cell(row, col);
+            if (c == 1) c = U'\u263A';
+            else if (c == 2) c = U'\u263B';
+            else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = U' ';
+            line += c;
+        }
+        while (!line.empty() && line.back() == U' ') line.pop_back();
+        out += encode_utf8(line);
+        out += '\n';
+    }
+    return out;
+}
+
+bool write_png(const ScreenImage& image, const std::string& path) {
+    std::vector<png_byte> rgb(static_cast<std::size_t>(image.width * image.height * 3));
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const auto colour = palette_rgb(image.mode, image.background, image.pixels[i]);
+        rgb[i * 3] = static_cast<png_byte>(colour >> 16);
+        rgb[i * 3 + 1] = static_cast<png_byte>(colour >> 8);
+        rgb[i * 3 + 2] = static_cast<png_byte>(colour);
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGB;
+    const int ok = png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr);
+    png_image_free(&png);
+    return ok != 0;
+}
+
+float time_of_day_seconds() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto fraction = std::chrono::duration<double>(now.time_since_epoch()).count();
+    const double sub = fraction - static_cast<double>(static_cast<long long>(fraction));
+    return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + sub);
+}
+
+void HeadlessDisplay::line_wanted(const ScreenImage& image) {
+    ++blocks_;
+    const std::string block = text_block(image, blocks_);
+    std::fwrite(block.data(), 1, block.size(), out_);
+    std::fflush(out_);
+    if (!options_.png_dir.empty()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/screen-%04d.png", blocks_);
+        if (!write_png(image, options_.png_dir + name)) {
+            std::fprintf(stderr, "cannot write %s%s\n", options_.png_dir.c_str(), name);
+        }
+    }
+}
+
+bool HeadlessDisplay::fetch_line() {
+    std::string bytes;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(in_)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        if (c != 0) bytes += static_cast<char>(c);  // a NUL byte types nothing
+    }
+    if (!any) return false;
+    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+    line_ = decode_utf8(bytes);
+    position_ = 0;
+    have_line_ = true;
+    return true;
+}
+
+Key HeadlessDisplay::next_key(const ScreenImage&) {
+    if (!have_line_ && !fetch_line()) return {Key::Kind::Closed, 0};
+    if (position_ < line_.size()) return {Key::Kind::Character, line_[position_++]};
+    have_line_ = false;
+    return {Key::Kind::Enter, 0};
+}
+
+void HeadlessDisplay::line_read() {
+    if (options_.clock_start) clock_ += options_.clock_step;
+}
+
+void HeadlessDisplay::beep() {
+    std::fputs("=== beep\n", out_);
+    std::fflush(out_);
+}
+
+float HeadlessDisplay::clock_seconds() {
+    return options_.clock_start ? clock_ : time_of_day_seconds();
+}
+
+void HeadlessDisplay::program_ended() {
+    std::fputs("=== end\n", out_);
+    std::fflush(out_);
+}
+
+int HeadlessDisplay::input_ended() {
+    std::fputs("=== input ended\n", out_);
+    std::fflush(out_);
+    return 3;
+}
+
+}  // namespace cf

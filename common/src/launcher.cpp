@@ -1,0 +1,146 @@
+#include "common_frame/launcher.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common_frame/number_text.hpp"
+#include "displays/headless_display.hpp"
+#include "displays/terminal_display.hpp"
+#include "displays/window_display.hpp"
+
+#ifndef CF_VERSION
+#define CF_VERSION "0.0.0"
+#endif
+
+namespace cf {
+
+namespace {
+
+enum class DisplayChoice { Automatic, Window, Terminal, Headless };
+
+struct Options {
+    DisplayChoice display = DisplayChoice::Automatic;
+    bool fullscreen = false;
+    HeadlessOptions headless;
+    bool help = false;
+    bool version = false;
+};
+
+void print_usage(std::FILE* to, std::string_view name) {
+    std::fprintf(to,
+                 "Usage: %.*s [OPTION]...\n"
+                 "  --window       show the program in a window\n"
+                 "  --fullscreen   show the program on the whole screen (F11 or Alt+Enter toggles)\n"
+                 "  --terminal     show the program in this text terminal\n"
+                 "  --headless     read typed lines from standard input, write screens to standard output\n"
+                 "  --clock=S      with --headless: the clock reads S seconds after midnight\n"
+                 "  --clock=S+T    with --headless: starts at S, moves on T seconds per line read\n"
+                 "  --png=DIR      with --headless: also write each screen as DIR/screen-NNNN.png\n"
+                 "  --help         show this help and end\n"
+                 "  --version      show the version and end\n"
+                 "Without an option the program opens a window when a desktop is there, else uses\n"
+                 "the terminal, else runs headless.\n",
+                 static_cast<int>(name.size()), name.data());
+}
+
+// "S" or "S+T", both plain numbers.
+bool parse_clock(std::string_view text, HeadlessOptions& out) {
+    const auto plus = text.find('+', 1);
+    const std::string_view start = text.substr(0, plus);
+    if (start.empty() || !is_number(start)) return false;
+    out.clock_start = value_of(start);
+    if (plus != std::string_view::npos) {
+        const std::string_view step = text.substr(plus + 1);
+        if (step.empty() || !is_number(step)) return false;
+        out.clock_step = value_of(step);
+    }
+    return true;
+}
+
+std::optional<Options> parse_options(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--window") o.display = DisplayChoice::Window;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--terminal") o.display = DisplayChoice::Terminal;
+        else if (a == "--headless") o.display = DisplayChoice::Headless;
+        else if (a == "--help") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a.starts_with("--clock=")) {
+            if (!parse_clock(a.substr(8), o.headless)) return std::nullopt;
+        } else if (a.starts_with("--png=") && a.size() > 6) {
+            o.headless.png_dir = std::string(a.substr(6));
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (o.fullscreen && o.display == DisplayChoice::Automatic) o.display = DisplayChoice::Window;
+    return o;
+}
+
+std::unique_ptr<Display> open_display(const Options& o, const ProgramInfo& info) {
+    const WindowOptions window{std::string(info.title), o.fullscreen};
+    switch (o.display) {
+    case DisplayChoice::Window:
+        return open_window_display(window);
+    case DisplayChoice::Terminal:
+        return open_terminal_display();
+    case DisplayChoice::Headless:
+        return std::make_unique<HeadlessDisplay>(o.headless, stdin, stdout);
+    case DisplayChoice::Automatic:
+        break;
+    }
+    if (graphical_display_available()) {
+        if (auto d = open_window_display(window)) return d;
+    }
+    if (terminal_available()) {
+        if (auto d = open_terminal_display()) return d;
+    }
+    return std::make_unique<HeadlessDisplay>(o.headless, stdin, stdout);
+}
+
+}  // namespace
+
+int run_program(int argc, char** argv, const ProgramInfo& info,
+                const std::function<void(Screen&)>& program) {
+    const auto options = parse_options(argc, argv);
+    if (!options) {
+        print_usage(stderr, info.name);
+        return 2;
+    }
+    if (options->help) {
+        print_usage(stdout, info.name);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("%.*s %s\n", static_cast<int>(info.name.size()), info.name.data(), CF_VERSION);
+        return 0;
+    }
+    std::unique_ptr<Display> display = open_display(*options, info);
+    if (!display) {
+        std::fprintf(stderr, "%.*s: cannot open the chosen display\n",
+                     static_cast<int>(info.name.size()), info.name.data());
+        return 1;
+    }
+    Screen screen(*display);
+    try {
+        program(screen);
+    } catch (const ProgramEnded&) {
+        return 0;
+    } catch (const InputEnded&) {
+        return display->input_ended();
+    } catch (const std::exception& e) {
+        display.reset();  // give the terminal back before saying what went wrong
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), e.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace cf

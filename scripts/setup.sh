@@ -1,0 +1,38 @@
+# Shared set-up of the run and test commands: the Debian packages the suite needs, then a
+# configured and built tree. Sourced, not run.
+
+# Packages to build the programs and run every test (window runs under Xvfb, terminal runs
+# under tmux).
+FRACTIONS_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev
+                    xvfb xauth x11-apps imagemagick tmux)
+
+fractions_missing_packages() {
+    local missing=() p
+    for p in "${FRACTIONS_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    echo "${missing[@]}"
+}
+
+fractions_install_packages() {
+    local missing
+    missing=$(fractions_missing_packages)
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "These packages are missing. Install them with:"
+        echo "  sudo apt-get install -y $missing"
+        exit 1
+    fi
+    echo "Installing: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q >/dev/null || { echo "apt-get update failed"; exit 1; }
+    # shellcheck disable=SC2086
+    apt-get install -y -q --no-install-recommends $missing >/dev/null ||
+        { echo "apt-get install failed"; exit 1; }
+}
+
+fractions_build() {
+    local preset=$1
+    cmake --preset "$preset" >/dev/null || exit 1
+    cmake --build --preset "$preset" -j "$(nproc)" || exit 1
+}

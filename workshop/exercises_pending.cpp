@@ -1,0 +1,16 @@
+// Exercises not built yet: choosing one of them shows the menu again.
+#include "exercises.hpp"
+
+namespace workshop {
+
+void road_exercise(Workshop&) {}
+void comparison_exercise(Workshop&) {}
+void wall_exercise(Workshop&) {}
+void sums_exercise(Workshop&) {}
+void scale_line_exercise(Workshop&) {}
+void scale_square_exercise(Workshop&) {}
+void scale_rectangle_exercise(Workshop&) {}
+void equality_exercise(Workshop&) {}
+void tank_exercise(Workshop&) {}
+
+}  // namespace workshop

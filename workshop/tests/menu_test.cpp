@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "common_frame/testing/playthrough.hpp"
+#include "workshop.hpp"
+
+namespace {
+
+using cf::testing::Outcome;
+using cf::testing::Playthrough;
+
+constexpr const char* kPrompt = "scegli l'esercizio (1 - 2 - 3 -4 - 5 - 6 - 7 - 8 - 9 ) ";
+
+Outcome play(Playthrough& p) {
+    return p.run([&] {
+        workshop::Workshop w(p.screen());
+        w.run();
+    });
+}
+
+TEST(WorkshopMenu, FollowsTheCreditsIn40ColumnsOnBlue) {
+    Playthrough p({"", "m"});
+    EXPECT_EQ(play(p), Outcome::Ended);
+    ASSERT_EQ(p.reads(), 2u);
+    EXPECT_EQ(p.at_read(1).text(21, 25, 6), "INVIO ");
+    const auto& menu = p.at_read(2);
+    EXPECT_EQ(menu.mode, cf::GraphicsMode::Colour320);
+    EXPECT_EQ(menu.background, 1);
+    EXPECT_EQ(menu.row(3), "ATTIVITA' SULLE FRAZIONI");
+    EXPECT_EQ(menu.row(5), "1 - NOMENCLATURA");
+    EXPECT_EQ(menu.row(11), "7 - FRAZIONI COME SCALA (RETTANGOLO)");
+    EXPECT_EQ(menu.row(13), "9 - MOLTIPLICAZIONI DI FRAZIONI");
+    EXPECT_EQ(menu.text(23, 22, 16), "R=FINE   M=MENU ");
+    // The prompt is longer than what is left of row 16 and goes on in row 17.
+    const std::string prompt = kPrompt;
+    EXPECT_EQ(menu.text(16, 10, 31), prompt.substr(0, 31));
+    EXPECT_EQ(menu.row(17), prompt.substr(31, prompt.find_last_not_of(' ') - 30));
+    EXPECT_EQ(menu.cursor_row, 17);
+    EXPECT_EQ(menu.cursor_col, static_cast<int>(prompt.size()) - 31 + 1);
+    EXPECT_EQ(p.screen().text(1, 1, 40), std::string(40, ' '));  // "m" cleared the screen
+}
+
+TEST(WorkshopMenu, RedrawsOnRAndTreatsOtherChoicesAsAnswers) {
+    // "r" redraws; an exercise not yet open shows the menu again; "M" ends.
+    Playthrough p({"", "r", "R", " r ", "9.0", "09", "", "M"});
+    EXPECT_EQ(play(p), Outcome::Ended);
+    for (std::size_t n = 2; n <= p.reads(); ++n) {
+        EXPECT_EQ(p.at_read(n).row(3), "ATTIVITA' SULLE FRAZIONI") << "read " << n;
+    }
+}
+
+}  // namespace
