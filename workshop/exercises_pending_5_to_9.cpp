@@ -1,12 +1,8 @@
-// Exercises not built yet: choosing one of them shows the menu again.
+// Exercises 5 to 9 are not built yet: choosing one of them shows the menu again.
 #include "exercises.hpp"
 
 namespace workshop {
 
-void road_exercise(Workshop&) {}
-void comparison_exercise(Workshop&) {}
-void wall_exercise(Workshop&) {}
-void sums_exercise(Workshop&) {}
 void scale_line_exercise(Workshop&) {}
 void scale_square_exercise(Workshop&) {}
 void scale_rectangle_exercise(Workshop&) {}

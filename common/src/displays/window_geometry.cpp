@@ -1,0 +1,65 @@
+#include "window_geometry.hpp"
+
+#include <algorithm>
+
+namespace cf {
+
+namespace {
+constexpr int kAspectWidth = 4;
+constexpr int kAspectHeight = 3;
+constexpr int kDefaultWidth = 960;
+constexpr int kDefaultHeight = 720;
+constexpr int kSmallestWindowWidth = 320;
+
+// a * b / c rounded down, in a width that cannot overflow for any window.
+int scale(int a, int b, int c) {
+    return static_cast<int>(static_cast<long long>(a) * b / c);
+}
+}  // namespace
+
+PixelRect picture_area(int output_width, int output_height) {
+    if (output_width <= 0 || output_height <= 0) return {};
+    PixelRect area;
+    if (static_cast<long long>(output_width) * kAspectHeight >=
+        static_cast<long long>(output_height) * kAspectWidth) {
+        area.h = output_height;
+        area.w = std::min(output_width, scale(output_height, kAspectWidth, kAspectHeight));
+    } else {
+        area.w = output_width;
+        area.h = std::min(output_height, scale(output_width, kAspectHeight, kAspectWidth));
+    }
+    area.x = (output_width - area.w) / 2;
+    area.y = (output_height - area.h) / 2;
+    return area;
+}
+
+PixelRect plane_to_output(const PixelRect& area, int plane_width, int plane_height,
+                          const PixelRect& on_plane) {
+    const int left = area.x + scale(on_plane.x, area.w, plane_width);
+    const int right = area.x + scale(on_plane.x + on_plane.w, area.w, plane_width);
+    const int top = area.y + scale(on_plane.y, area.h, plane_height);
+    const int bottom = area.y + scale(on_plane.y + on_plane.h, area.h, plane_height);
+    return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
+}
+
+PixelRect cursor_underline(int row, int col) { return {8 * (col - 1), 8 * row - 2, 8, 2}; }
+
+Enlargement sharp_enlargement(const PixelRect& area, int plane_width, int plane_height) {
+    const auto ceil_div = [](int a, int b) { return std::max(1, (a + b - 1) / b); };
+    return {ceil_div(area.w, plane_width), ceil_div(area.h, plane_height)};
+}
+
+PixelRect default_window_size(int desktop_width, int desktop_height) {
+    if (desktop_width <= 0 || desktop_height <= 0 ||
+        (desktop_width >= kDefaultWidth && desktop_height >= kDefaultHeight)) {
+        return {0, 0, kDefaultWidth, kDefaultHeight};
+    }
+    PixelRect fit = picture_area(desktop_width, desktop_height);
+    if (fit.w < kSmallestWindowWidth) {
+        fit.w = kSmallestWindowWidth;
+        fit.h = scale(kSmallestWindowWidth, kAspectHeight, kAspectWidth);
+    }
+    return {0, 0, fit.w, fit.h};
+}
+
+}  // namespace cf

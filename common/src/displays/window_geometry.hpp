@@ -1,0 +1,40 @@
+#pragma once
+// Where the plane lands in the window. A PC monitor showed every mode on the same 4:3 tube, so
+// its pixels were not square: 320x200 and 640x200 both fill a 4:3 area, with black bars on
+// whichever sides the window has to spare.
+
+namespace cf {
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// The largest 4:3 area centred in an output of this size.
+PixelRect picture_area(int output_width, int output_height);
+
+// A rectangle of plane pixels (plane of plane_width x plane_height) as it lands inside area.
+PixelRect plane_to_output(const PixelRect& area, int plane_width, int plane_height,
+                          const PixelRect& on_plane);
+
+// The underline that shows the text cursor in the cell at (row, col), both from 1, in plane
+// pixels: the two lowest pixel rows of the 8x8 cell.
+PixelRect cursor_underline(int row, int col);
+
+// Whole factors to enlarge the plane by (each pixel becomes a block) before the final smooth
+// scaling to area: the smallest that make the enlarged plane at least as large as area, so
+// the last step only ever shrinks and keeps the edges of the letters sharp.
+struct Enlargement {
+    int x = 1;
+    int y = 1;
+    bool operator==(const Enlargement&) const = default;
+};
+Enlargement sharp_enlargement(const PixelRect& area, int plane_width, int plane_height);
+
+// The default window: 960x720, or the largest 4:3 size that fits in the usable desktop.
+PixelRect default_window_size(int desktop_width, int desktop_height);
+
+}  // namespace cf
