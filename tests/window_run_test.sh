@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The workshop in a real window on a virtual X server: the credits are drawn 4:3 and letterboxed
+# whatever the window's shape, the cursor blinks at the prompt, typed keys reach the program,
+# "m" at the menu ends it with status 0, and so does closing the window.
+# Usage: window_run_test.sh PROGRAM WINDOW_PROBE. Set WINDOW_TEST_SHOTS=DIR to keep screenshots.
+set -u
+program=$1
+probe=$2
+shots=${WINDOW_TEST_SHOTS:-}
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -n "$shots" ] && "$probe" shot "$shots/failure.png" 2>/dev/null
+    [ -s "$work/stderr" ] && { echo "--- program stderr"; cat "$work/stderr"; }
+    exit 1
+}
+
+# A virtual screen on a free display number; Xvfb writes the number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+start_program() {
+    "$program" --window 2>"$work/stderr" &
+    program_pid=$!
+    read -r window wx wy ww wh < <("$probe" find "$program_pid" 30) || fail "no window appeared"
+}
+
+# Window position and size now (after a resize the server may take a moment).
+locate_window() {
+    read -r window wx wy ww wh < <("$probe" find "$program_pid" 10) || fail "window lost"
+}
+
+# The 4:3 area the plane fills inside the window, centred with black bars around it.
+picture_area() {
+    if (( ww * 3 >= wh * 4 )); then
+        ah=$wh; aw=$(( wh * 4 / 3 ))
+    else
+        aw=$ww; ah=$(( ww * 3 / 4 ))
+    fi
+    ax=$(( (ww - aw) / 2 )); ay=$(( (wh - ah) / 2 ))
+}
+
+# Screen coordinates of the middle of plane pixel (x, y) of the 320x200 plane.
+screen_point() {
+    echo "$(( wx + ax + (2 * $1 + 1) * aw / 640 )) $(( wy + ay + (2 * $2 + 1) * ah / 400 ))"
+}
+
+# Colour classes, loose enough for the smoothing at the edges of pixels.
+channel() { echo $(( 16#${1:$2:2} )); }
+is_colour() {  # RRGGBB class
+    local r g b
+    r=$(channel "$1" 0); g=$(channel "$1" 2); b=$(channel "$1" 4)
+    case $2 in
+    red) (( r > 200 && g < 140 && b < 140 )) ;;
+    blue) (( b > 140 && r < 60 && g < 60 )) ;;
+    yellow) (( r > 200 && g > 200 && b < 140 )) ;;
+    black) (( r < 30 && g < 30 && b < 30 )) ;;
+    *) return 1 ;;
+    esac
+}
+
+# True when every "x y class" triple of plane points has its colour class now.
+plane_shows() {
+    picture_area
+    while [ $# -ge 3 ]; do
+        local colour
+        colour=$("$probe" pixels $(screen_point "$1" "$2")) || return 1
+        is_colour "$colour" "$3" || return 1
+        shift 3
+    done
+}
+
+# True when window point (x, y) has the colour class.
+window_shows() {
+    local colour
+    colour=$("$probe" pixels $(( wx + $1 )) $(( wy + $2 ))) || return 1
+    is_colour "$colour" "$3"
+}
+
+# Retries a check until it holds or the seconds run out.
+eventually() {
+    local seconds=$1
+    shift
+    local tries=$(( seconds * 10 ))
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+shot() { [ -n "$shots" ] && "$probe" shot "$shots/$1.png"; }
+
+# The credits: red title bar, blue background, the rest of the first bar around the title text.
+credits="150 15 red 60 45 red 240 12 red 10 190 blue 300 100 blue 160 70 blue"
+
+start_program
+eventually 20 plane_shows $credits || fail "the credits screen was not shown in ${ww}x${wh}"
+shot credits
+
+# The prompt "INVIO " at row 21, column 25 leaves the cursor in the cell of column 31: its
+# underline comes and goes.
+eventually 5 plane_shows 243 167 yellow || fail "the cursor was never shown"
+eventually 5 plane_shows 243 167 blue || fail "the cursor does not blink"
+
+# A wide window: bars left and right; a tall one: bars above and below.
+"$probe" resize "$window" 1000 500
+eventually 10 bash -c "'$probe' find $program_pid 1 | grep -q ' 1000 500\$'" || fail "resize to 1000x500"
+locate_window
+eventually 10 plane_shows $credits || fail "credits in a wide window"
+window_shows 10 250 black && window_shows 990 250 black || fail "no black bars beside the picture"
+shot credits-wide
+"$probe" resize "$window" 600 700
+eventually 10 bash -c "'$probe' find $program_pid 1 | grep -q ' 600 700\$'" || fail "resize to 600x700"
+locate_window
+eventually 10 plane_shows $credits || fail "credits in a tall window"
+window_shows 300 10 black && window_shows 300 690 black || fail "no black bars above and below the picture"
+"$probe" resize "$window" 960 720
+eventually 10 bash -c "'$probe' find $program_pid 1 | grep -q ' 960 720\$'" || fail "resize to 960x720"
+locate_window
+
+# Any answer at the credits leads to the menu; "m" there ends the program.
+"$probe" focus "$window"
+"$probe" type m && "$probe" key Return || fail "cannot type"
+credits_gone() { ! plane_shows 150 15 red && plane_shows 10 190 blue; }
+eventually 10 credits_gone || fail "the menu did not replace the credits"
+shot menu
+"$probe" type m && "$probe" key Return || fail "cannot type"
+eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end after m"
+wait "$program_pid"
+status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "exit status $status after m, expected 0"
+
+# Closing the window at a prompt ends the program normally.
+start_program
+eventually 20 plane_shows $credits || fail "the credits screen was not shown (second run)"
+"$probe" close "$window"
+eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end when its window was closed"
+wait "$program_pid"
+status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "exit status $status after closing the window, expected 0"
+[ -s "$work/stderr" ] && { cat "$work/stderr"; fail "the program wrote to standard error"; }
+
+echo "window run: ok"
