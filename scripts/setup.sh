@@ -3,7 +3,7 @@
 
 # Packages to build the programs and run every test (window runs under Xvfb, terminal runs
 # under tmux).
-FRACTIONS_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev
+FRACTIONS_PACKAGES=(cmake g++ clang make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
                     xvfb xauth x11-apps imagemagick tmux)
 
 fractions_missing_packages() {
