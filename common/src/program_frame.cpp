@@ -8,7 +8,7 @@ namespace cf {
 namespace {
 constexpr float kSecondsPerDay = 86400.0f;
 // How long the pupil sees each stroke of an animated drawing before the next one.
-constexpr float kStrokeSeconds = 0.03f;
+constexpr float kStrokeSeconds = 0.02f;
 }  // namespace
 
 Elapsed elapsed_between(float start_time, float now) {

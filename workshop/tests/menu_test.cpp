@@ -39,12 +39,22 @@ TEST(WorkshopMenu, FollowsTheCreditsIn40ColumnsOnBlue) {
     EXPECT_EQ(p.screen().text(1, 1, 40), std::string(40, ' '));  // "m" cleared the screen
 }
 
-TEST(WorkshopMenu, RedrawsOnRAndTreatsOtherChoicesAsAnswers) {
-    // "r" redraws; an exercise not yet open shows the menu again; "M" ends.
-    Playthrough p({"", "r", "R", " r ", "9.0", "09", "", "M"});
+TEST(WorkshopMenu, RedrawsOnR) {
+    Playthrough p({"", "r", "R", " r ", "M"});
     EXPECT_EQ(play(p), Outcome::Ended);
+    ASSERT_EQ(p.reads(), 5u);
     for (std::size_t n = 2; n <= p.reads(); ++n) {
         EXPECT_EQ(p.at_read(n).row(3), "ATTIVITA' SULLE FRAZIONI") << "read " << n;
+    }
+}
+
+TEST(WorkshopMenu, NineWrittenAnyWayStartsTheTank) {
+    for (const char* nine : {"9", "9.0", "09", " 9 "}) {
+        Playthrough p({"", nine, "R", "m"});
+        EXPECT_EQ(play(p), Outcome::Ended) << nine;
+        ASSERT_EQ(p.reads(), 4u) << nine;
+        EXPECT_TRUE(p.at_read(3).shows("SCRIVI IL NUMERO SCELTO")) << nine;
+        EXPECT_EQ(p.at_read(4).row(3), "ATTIVITA' SULLE FRAZIONI") << nine;
     }
 }
 
