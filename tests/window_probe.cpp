@@ -2,10 +2,10 @@
 // off the screen, saves screenshots, resizes and closes the window, and types keys through the
 // X test extension as a keyboard would.
 //
-//   window_probe find PID SECONDS         -> "WINDOW X Y WIDTH HEIGHT" of its window, root coordinates
-//   window_probe pixels X Y [X Y]...       -> "RRGGBB" of each root pixel, one a line
+//   window_probe find PID SECONDS         -> "WINDOW X Y WIDTH HEIGHT" of its window, root
+//   coordinates window_probe pixels X Y [X Y]...       -> "RRGGBB" of each root pixel, one a line
 //   window_probe shot FILE.png             -> the whole screen as a PNG
-//   window_probe resize WINDOW WIDTH HEIGHT
+//   window_probe resize WINDOW WIDTH HEIGHT  -> also moves it to the top left, all on the screen
 //   window_probe close WINDOW              -> asks the window to close, as its close button does
 //   window_probe focus WINDOW
 //   window_probe type TEXT                 -> each ASCII character as a key press
@@ -41,24 +41,27 @@ std::optional<unsigned long> window_pid(Display* display, Window window) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                           &after, &data) != Success) {
+    if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) != Success) {
         return std::nullopt;
     }
     std::optional<unsigned long> pid;
-    if (data != nullptr && count == 1 && format == 32) pid = *reinterpret_cast<unsigned long*>(data);
+    if (data != nullptr && count == 1 && format == 32)
+        pid = *reinterpret_cast<unsigned long*>(data);
     if (data != nullptr) XFree(data);
     return pid;
 }
 
 std::optional<Found> search(Display* display, Window window, unsigned long pid) {
     XWindowAttributes attributes{};
-    if (window != DefaultRootWindow(display) && XGetWindowAttributes(display, window, &attributes) &&
-        attributes.map_state == IsViewable && window_pid(display, window) == pid) {
+    if (window != DefaultRootWindow(display) &&
+        XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
+        window_pid(display, window) == pid) {
         Found found;
         Window child = 0;
         found.window = window;
-        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &found.x, &found.y, &child);
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &found.x, &found.y,
+                              &child);
         found.width = attributes.width;
         found.height = attributes.height;
         return found;
@@ -77,7 +80,8 @@ int find(Display* display, unsigned long pid, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (const auto found = search(display, DefaultRootWindow(display), pid)) {
-            std::printf("%lu %d %d %d %d\n", found->window, found->x, found->y, found->width, found->height);
+            std::printf("%lu %d %d %d %d\n", found->window, found->x, found->y, found->width,
+                        found->height);
             return 0;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -98,7 +102,8 @@ unsigned long rgb_of(XImage* image, int x, int y) {
         const unsigned long value = (pixel >> shift) & mask;
         return mask == 0 ? 0ul : value * 255 / mask;
     };
-    return channel(image->red_mask) << 16 | channel(image->green_mask) << 8 | channel(image->blue_mask);
+    return channel(image->red_mask) << 16 | channel(image->green_mask) << 8 |
+           channel(image->blue_mask);
 }
 
 int pixels(Display* display, int count, char** coordinates) {
@@ -110,7 +115,8 @@ int pixels(Display* display, int count, char** coordinates) {
             std::fprintf(stderr, "%d,%d is off the screen\n", x, y);
             return 1;
         }
-        XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+        XImage* image =
+            XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
         if (image == nullptr) return 1;
         std::printf("%06lX\n", rgb_of(image, 0, 0));
         XDestroyImage(image);
@@ -121,10 +127,12 @@ int pixels(Display* display, int count, char** coordinates) {
 int shot(Display* display, const char* path) {
     const int width = DisplayWidth(display, DefaultScreen(display));
     const int height = DisplayHeight(display, DefaultScreen(display));
-    XImage* image = XGetImage(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(width),
-                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display, DefaultRootWindow(display), 0, 0, static_cast<unsigned>(width),
+                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr) return 1;
-    std::vector<png_byte> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    std::vector<png_byte> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                              3);
     std::size_t at = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -221,8 +229,9 @@ int main(int argc, char** argv) {
     } else if (command == "shot" && argc == 3) {
         status = shot(display, argv[2]);
     } else if (command == "resize" && argc == 5) {
-        XResizeWindow(display, std::strtoul(argv[2], nullptr, 10), static_cast<unsigned>(std::atoi(argv[3])),
-                      static_cast<unsigned>(std::atoi(argv[4])));
+        XMoveResizeWindow(display, std::strtoul(argv[2], nullptr, 10), 0, 0,
+                          static_cast<unsigned>(std::atoi(argv[3])),
+                          static_cast<unsigned>(std::atoi(argv[4])));
         status = 0;
     } else if (command == "close" && argc == 3) {
         status = close_window(display, std::strtoul(argv[2], nullptr, 10));

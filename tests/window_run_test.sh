@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The workshop in a real window on a virtual X server: the credits are drawn 4:3 and letterboxed
 # whatever the window's shape, the cursor blinks at the prompt, typed keys reach the program,
-# "m" at the menu ends it with status 0, and so does closing the window.
+# "m" at the menu ends it with status 0, and so does closing the window; with no desktop to
+# show it on, the window is refused at once.
 # Usage: window_run_test.sh PROGRAM WINDOW_PROBE. Set WINDOW_TEST_SHOTS=DIR to keep screenshots.
 set -u
 program=$1
@@ -37,6 +38,9 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 export SDL_AUDIODRIVER=dummy
+# Under the address sanitizer the desktop libraries (D-Bus, the GL driver) report leaks of
+# their own at exit, which would hide the program's status.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 start_program() {
     "$program" --window 2>"$work/stderr" &
@@ -122,21 +126,22 @@ shot credits
 eventually 5 plane_shows 243 167 yellow || fail "the cursor was never shown"
 eventually 5 plane_shows 243 167 blue || fail "the cursor does not blink"
 
+# Resizes the window and waits until the server has done it.
+resize() {
+    "$probe" resize "$window" "$1" "$2"
+    eventually 10 bash -c "'$probe' find $program_pid 1 | grep -q ' $1 $2\$'" || fail "resize to $1x$2"
+    locate_window
+}
+
 # A wide window: bars left and right; a tall one: bars above and below.
-"$probe" resize "$window" 1000 500
-eventually 10 bash -c "'$probe' find $program_pid 1 | grep -q ' 1000 500\$'" || fail "resize to 1000x500"
-locate_window
-eventually 10 plane_shows $credits || fail "credits in a wide window"
-window_shows 10 250 black && window_shows 990 250 black || fail "no black bars beside the picture"
+resize 1000 500
+wide_credits() { plane_shows $credits && window_shows 10 250 black && window_shows 990 250 black; }
+eventually 10 wide_credits || fail "credits in a 1000x500 window: not 4:3 between black bars left and right"
 shot credits-wide
-"$probe" resize "$window" 600 700
-eventually 10 bash -c "'$probe' find $program_pid 1 | grep -q ' 600 700\$'" || fail "resize to 600x700"
-locate_window
-eventually 10 plane_shows $credits || fail "credits in a tall window"
-window_shows 300 10 black && window_shows 300 690 black || fail "no black bars above and below the picture"
-"$probe" resize "$window" 960 720
-eventually 10 bash -c "'$probe' find $program_pid 1 | grep -q ' 960 720\$'" || fail "resize to 960x720"
-locate_window
+resize 600 700
+tall_credits() { plane_shows $credits && window_shows 300 10 black && window_shows 300 690 black; }
+eventually 10 tall_credits || fail "credits in a 600x700 window: not 4:3 between black bars above and below"
+resize 960 720
 
 # Any answer at the credits leads to the menu; "m" there ends the program.
 "$probe" focus "$window"
@@ -150,6 +155,7 @@ wait "$program_pid"
 status=$?
 program_pid=
 [ "$status" -eq 0 ] || fail "exit status $status after m, expected 0"
+[ -s "$work/stderr" ] && fail "the program wrote to standard error"
 
 # Closing the window at a prompt ends the program normally.
 start_program
@@ -160,6 +166,18 @@ wait "$program_pid"
 status=$?
 program_pid=
 [ "$status" -eq 0 ] || fail "exit status $status after closing the window, expected 0"
-[ -s "$work/stderr" ] && { cat "$work/stderr"; fail "the program wrote to standard error"; }
+[ -s "$work/stderr" ] && fail "the program wrote to standard error"
+
+# Where no desktop answers, --window ends at once with status 1 and a short word on standard
+# error, instead of waiting in a window no one can see.
+no_window() {
+    local status
+    timeout 20 env "$@" "$program" --window >/dev/null 2>"$work/stderr" </dev/null
+    status=$?
+    [ "$status" -eq 1 ] || fail "no desktop ($*): status $status, expected 1"
+    [ "$(wc -l <"$work/stderr")" -le 2 ] || fail "no desktop ($*): more than a short message"
+}
+no_window DISPLAY=:65535
+no_window -u DISPLAY -u WAYLAND_DISPLAY
 
 echo "window run: ok"

@@ -10,8 +10,12 @@
 
 #include "common_frame/number_text.hpp"
 #include "displays/headless_display.hpp"
+#ifdef __EMSCRIPTEN__
+#include "displays/browser_display.hpp"
+#else
 #include "displays/terminal_display.hpp"
 #include "displays/window_display.hpp"
+#endif
 
 #ifndef CF_VERSION
 #define CF_VERSION "0.0.0"
@@ -84,6 +88,12 @@ std::optional<Options> parse_options(int argc, char** argv) {
     return o;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a web page the page itself is the display, whatever the options.
+std::unique_ptr<Display> open_display(const Options&, const ProgramInfo&) {
+    return open_browser_display();
+}
+#else
 std::unique_ptr<Display> open_display(const Options& o, const ProgramInfo& info) {
     const WindowOptions window{std::string(info.title), o.fullscreen};
     switch (o.display) {
@@ -104,6 +114,7 @@ std::unique_ptr<Display> open_display(const Options& o, const ProgramInfo& info)
     }
     return std::make_unique<HeadlessDisplay>(o.headless, stdin, stdout);
 }
+#endif
 
 }  // namespace
 

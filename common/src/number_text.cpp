@@ -1,9 +1,11 @@
 #include "common_frame/number_text.hpp"
 
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace cf {
@@ -77,6 +79,21 @@ struct Scan {
     bool has_digits = false;
     long long exponent_hint = 0;  // integer digits plus exponent: tells overflow from underflow
 };
+
+// The cleaned characters (sign, digits, point, exponent) as a double.
+std::errc parse_cleaned(const std::string& cleaned, double& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value).ec;
+#else
+    // Standard libraries without from_chars for floating point (the web build's) read the same
+    // characters with strtod: the cleaned text holds nothing a locale could change.
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtod(cleaned.c_str(), &end);
+    if (end == cleaned.c_str()) return std::errc::invalid_argument;
+    return errno == ERANGE ? std::errc::result_out_of_range : std::errc();
+#endif
+}
 
 Scan scan_number(std::string_view text) {
     Scan s;
@@ -205,15 +222,13 @@ float value_of(std::string_view text) {
     const Scan s = scan_number(text);
     if (!s.has_digits) return 0.0f;
     double value = 0.0;
-    const char* first = s.cleaned.data();
-    const char* last = first + s.cleaned.size();
-    const auto result = std::from_chars(first, last, value);
+    const std::errc error = parse_cleaned(s.cleaned, value);
     const bool negative = !s.cleaned.empty() && s.cleaned[0] == '-';
-    if (result.ec == std::errc::result_out_of_range) {
+    if (error == std::errc::result_out_of_range) {
         if (s.exponent_hint > 0) return negative ? -FLT_MAX : FLT_MAX;
         return negative ? -0.0f : 0.0f;
     }
-    if (result.ec != std::errc()) return 0.0f;
+    if (error != std::errc()) return 0.0f;
     if (std::fabs(value) > static_cast<double>(FLT_MAX)) return negative ? -FLT_MAX : FLT_MAX;
     return static_cast<float>(value);
 }

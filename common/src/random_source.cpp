@@ -1,11 +1,13 @@
 #include "common_frame/random_source.hpp"
 
-#include <bit>
+#include <cstring>
 
 namespace cf {
 
 void DefaultRandom::seed(float seed) {
-    state_ = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(seed)) << 17);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits);  // the bits of the seed (the web build's library lacks bit_cast)
+    state_ = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(bits) << 17);
 }
 
 float DefaultRandom::next() {

@@ -7,7 +7,7 @@
 namespace cf {
 
 namespace {
-constexpr float kLoudness = 0.25f;     // of full scale: clearly heard, never harsh
+constexpr float kLoudness = 0.25f;      // of full scale: clearly heard, never harsh
 constexpr float kFadeSeconds = 0.005f;  // soft edges, so the tone starts and stops without a click
 constexpr float kHighestHarmonic = 9000.0f;  // hertz; a square wave's odd harmonics up to here
 }  // namespace

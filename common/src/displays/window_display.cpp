@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "../utf8.hpp"
@@ -25,6 +26,7 @@ constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(500);
 // How long a wait with nothing to blink sleeps before it looks again (only events wake it).
 constexpr int kIdleWaitMs = 60000;
 constexpr int kSampleRate = 44100;
+constexpr float kLongestPause = 3600.0f;  // seconds; a pause is a stroke of an animation
 
 bool set(const char* name) {
     const char* value = std::getenv(name);
@@ -39,7 +41,9 @@ int ink_index(GraphicsMode mode) { return mode == GraphicsMode::Colour320 ? 3 : 
 class WindowDisplay final : public Display {
 public:
     WindowDisplay(SDL_Window* window, SDL_Renderer* renderer)
-        : window_(window), renderer_(renderer), report_first_frame_(set("FRACTIONS_REPORT_FIRST_FRAME")) {
+        : window_(window),
+          renderer_(renderer),
+          report_first_frame_(set("FRACTIONS_REPORT_FIRST_FRAME")) {
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer_, &info) == 0) {
             can_enlarge_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
@@ -64,7 +68,10 @@ public:
     void line_wanted(const ScreenImage& image) override { show(image); }
 
     Key next_key(const ScreenImage& image) override {
-        show(image);
+        // Keys typed ahead are handed over at once; the screen is shown when the program
+        // waits, not once for every echoed character of a burst.
+        poll_events();
+        if (keys_.empty()) show(image);
         while (keys_.empty() && !closed_) wait_for_events(Clock::time_point::max());
         if (keys_.empty()) return Key{Key::Kind::Closed, 0};
         const Key key = keys_.front();
@@ -74,9 +81,9 @@ public:
 
     void pause(const ScreenImage& image, float seconds) override {
         if (closed_) return;  // nothing is shown any more: let the program reach its next read
-        const auto deadline =
-            Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                               std::chrono::duration<float>(std::max(0.0f, seconds)));
+        const float wait = seconds > 0.0f ? std::min(seconds, kLongestPause) : 0.0f;  // NaN: none
+        const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                 std::chrono::duration<float>(wait));
         show(image);
         while (!closed_ && Clock::now() < deadline) wait_for_events(deadline);
     }
@@ -122,7 +129,8 @@ private:
     // The plane in the colours the pupil sees, kept so the textures can be rebuilt at any time.
     void convert(const ScreenImage& image) {
         std::uint32_t colours[256];
-        for (int i = 0; i < 256; ++i) colours[i] = opaque(palette_rgb(image.mode, image.background, i));
+        for (int i = 0; i < 256; ++i)
+            colours[i] = opaque(palette_rgb(image.mode, image.background, i));
         rgb_.resize(image.pixels.size());
         std::transform(image.pixels.begin(), image.pixels.end(), rgb_.begin(),
                        [&](std::uint8_t index) { return colours[index]; });
@@ -139,12 +147,13 @@ private:
 
     void upload() {
         if (plane_ == nullptr) {
-            plane_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       plane_width_, plane_height_);
+            plane_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, plane_width_, plane_height_);
             if (plane_ == nullptr) return;
             SDL_SetTextureScaleMode(plane_, SDL_ScaleModeNearest);
         }
-        SDL_UpdateTexture(plane_, nullptr, rgb_.data(), plane_width_ * static_cast<int>(sizeof(std::uint32_t)));
+        SDL_UpdateTexture(plane_, nullptr, rgb_.data(),
+                          plane_width_ * static_cast<int>(sizeof(std::uint32_t)));
         enlarged_fresh_ = false;
         dirty_ = true;
     }
@@ -167,8 +176,8 @@ private:
         if (size.w > max_texture_width_ || size.h > max_texture_height_) return nullptr;
         if (enlarged_ == nullptr || !(size == enlarged_size_)) {
             if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
-            enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          size.w, size.h);
+            enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, size.w, size.h);
             enlarged_size_ = size;
             enlarged_fresh_ = false;
             if (enlarged_ == nullptr) {
@@ -186,9 +195,14 @@ private:
         return enlarged_;
     }
 
+    bool visible() const {
+        return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    }
+
     void draw() {
-        dirty_ = false;
+        if (!visible()) return;  // stays dirty: drawn when the window is shown again
         if (plane_ == nullptr && have_plane_) upload();
+        dirty_ = false;
         int width = 0, height = 0;
         if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return;
         const PixelRect area = picture_area(width, height);
@@ -204,8 +218,8 @@ private:
             const PixelRect r = plane_to_output(area, plane_width_, plane_height_,
                                                 cursor_underline(cursor_row_, cursor_col_));
             const SDL_Rect underline{r.x, r.y, r.w, r.h};
-            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(ink_ >> 16), static_cast<Uint8>(ink_ >> 8),
-                                   static_cast<Uint8>(ink_), 255);
+            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(ink_ >> 16),
+                                   static_cast<Uint8>(ink_ >> 8), static_cast<Uint8>(ink_), 255);
             SDL_RenderFillRect(renderer_, &underline);
         }
         SDL_RenderPresent(renderer_);
@@ -218,15 +232,17 @@ private:
     }
 
     // Sleeps until an event comes, the cursor blinks or the deadline passes, and handles what came.
+    // A minimised or hidden window shows nothing: it neither blinks nor draws until it is back.
     void wait_for_events(Clock::time_point deadline) {
+        const bool blinking = reading_ && visible();
         auto now = Clock::now();
-        if (reading_ && now >= next_blink_) {
+        if (blinking && now >= next_blink_) {
             cursor_on_ = !cursor_on_;
             next_blink_ = now + kBlinkHalfPeriod;
             dirty_ = true;
         }
         if (dirty_) draw();
-        const Clock::time_point wake = reading_ ? std::min(deadline, next_blink_) : deadline;
+        const Clock::time_point wake = blinking ? std::min(deadline, next_blink_) : deadline;
         int timeout = kIdleWaitMs;
         if (wake != Clock::time_point::max()) {
             now = Clock::now();
@@ -248,39 +264,42 @@ private:
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT:
-            window_closed();
-            break;
-        case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-            case SDL_WINDOWEVENT_CLOSE:
+            case SDL_QUIT:
                 window_closed();
                 break;
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        window_closed();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        dirty_ = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                enlarged_fresh_ = false;
                 dirty_ = true;
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                drop_textures();  // lost with the device; rebuilt from the kept plane at the next
+                                  // draw
+                dirty_ = true;
+                break;
+            case SDL_TEXTINPUT:
+                for (char32_t c : decode_utf8(event.text.text))
+                    keys_.push_back(Key{Key::Kind::Character, c});
+                break;
+            case SDL_KEYDOWN:
+                key_pressed(event.key);
                 break;
             default:
                 break;
-            }
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-            enlarged_fresh_ = false;
-            dirty_ = true;
-            break;
-        case SDL_RENDER_DEVICE_RESET:
-            drop_textures();  // lost with the device; rebuilt from the kept plane at the next draw
-            dirty_ = true;
-            break;
-        case SDL_TEXTINPUT:
-            for (char32_t c : decode_utf8(event.text.text)) keys_.push_back(Key{Key::Kind::Character, c});
-            break;
-        case SDL_KEYDOWN:
-            key_pressed(event.key);
-            break;
-        default:
-            break;
         }
     }
 
@@ -367,6 +386,17 @@ private:
     bool report_first_frame_;
 };
 
+// When no desktop answers, the library falls back on drivers that draw nowhere: a window
+// there would wait for keys no one can type. They count only when asked for by name.
+bool on_a_screen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    const std::string_view name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return wanted != nullptr && std::string_view(wanted).find(name) != std::string_view::npos;
+}
+
 }  // namespace
 
 bool graphical_display_available() { return set("DISPLAY") || set("WAYLAND_DISPLAY"); }
@@ -378,8 +408,21 @@ std::unique_ptr<Display> open_window_display(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetMainReady();
+#ifdef __linux__
+    // Without a Wayland desktop, only X (or, with no desktop at all, the console's own
+    // screen) can show the window: try that alone, so a failure says so in one line and does
+    // not go on to the others, which complain on their own.
+    if (!set("SDL_VIDEODRIVER") && !set("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, set("DISPLAY") ? "x11" : "kmsdrm");
+    }
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    if (!on_a_screen()) {
+        SDL_Quit();
+        std::fprintf(stderr, "cannot open a window: no desktop to show it on\n");
         return nullptr;
     }
     SDL_Rect desktop{};
@@ -391,7 +434,8 @@ std::unique_ptr<Display> open_window_display(const WindowOptions& options) {
                                           SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
     SDL_Renderer* renderer = nullptr;
     if (window != nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, 0);
     }
     if (renderer == nullptr) {

@@ -10,11 +10,12 @@ constexpr int kAspectHeight = 3;
 constexpr int kDefaultWidth = 960;
 constexpr int kDefaultHeight = 720;
 constexpr int kSmallestWindowWidth = 320;
+// What the desktop's frame and title bar may take around the window.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 64;
 
 // a * b / c rounded down, in a width that cannot overflow for any window.
-int scale(int a, int b, int c) {
-    return static_cast<int>(static_cast<long long>(a) * b / c);
-}
+int scale(int a, int b, int c) { return static_cast<int>(static_cast<long long>(a) * b / c); }
 }  // namespace
 
 PixelRect picture_area(int output_width, int output_height) {
@@ -50,11 +51,13 @@ Enlargement sharp_enlargement(const PixelRect& area, int plane_width, int plane_
 }
 
 PixelRect default_window_size(int desktop_width, int desktop_height) {
+    const int room_width = desktop_width - kFrameWidth;
+    const int room_height = desktop_height - kFrameHeight;
     if (desktop_width <= 0 || desktop_height <= 0 ||
-        (desktop_width >= kDefaultWidth && desktop_height >= kDefaultHeight)) {
+        (room_width >= kDefaultWidth && room_height >= kDefaultHeight)) {
         return {0, 0, kDefaultWidth, kDefaultHeight};
     }
-    PixelRect fit = picture_area(desktop_width, desktop_height);
+    PixelRect fit = picture_area(room_width, room_height);
     if (fit.w < kSmallestWindowWidth) {
         fit.w = kSmallestWindowWidth;
         fit.h = scale(kSmallestWindowWidth, kAspectHeight, kAspectWidth);

@@ -34,7 +34,8 @@ struct Enlargement {
 };
 Enlargement sharp_enlargement(const PixelRect& area, int plane_width, int plane_height);
 
-// The default window: 960x720, or the largest 4:3 size that fits in the usable desktop.
+// The default window: 960x720, or the largest 4:3 size that fits in the usable desktop with
+// room left for the window's frame and title bar.
 PixelRect default_window_size(int desktop_width, int desktop_height);
 
 }  // namespace cf
