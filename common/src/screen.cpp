@@ -240,6 +240,14 @@ void Screen::fill_box(float x1, float y1, float x2, float y2, float colour) {
         auto* line = &pixels_[static_cast<std::size_t>(y * width_)];
         std::fill(line + left, line + right + 1, c);
     }
+    // A character whose whole cell is painted over is gone from the screen.
+    const auto first_col = (left + 7) / 8, last_col = (right + 1) / 8 - 1;
+    const auto first_row = (top + 7) / 8, last_row = (bottom + 1) / 8 - 1;
+    for (auto r = first_row; r <= last_row; ++r) {
+        for (auto col = first_col; col <= last_col; ++col) {
+            cells_[static_cast<std::size_t>(r * columns_ + col)] = 0;
+        }
+    }
     touch();
 }
 

@@ -91,6 +91,12 @@ TEST(ScreenText, APrintedCharacterReplacesItsWholeCell) {
         EXPECT_EQ(s.pixel(8, y), 2);
     }
     s.print_text("A", End::Stay);
+    s.print_text("B", End::Stay);
+    s.fill_box(16, 0, 23, 6, 0);  // all but the last pixel row of B's cell: B is still there
+    EXPECT_EQ(s.text(1, 3, 1), "B");
+    s.fill_box(15, 0, 24, 8, 0);  // the whole of B's cell
+    EXPECT_EQ(s.text(1, 3, 1), " ");
+    EXPECT_EQ(s.text(1, 2, 1), "A");
     int ink = 0;
     for (int y = 0; y < 8; ++y)
         for (int x = 8; x < 16; ++x) ink += s.pixel(x, y) == 3;
