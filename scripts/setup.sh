@@ -4,7 +4,7 @@
 # Packages to build the programs and run every test (window runs under Xvfb, terminal runs
 # under tmux).
 FRACTIONS_PACKAGES=(cmake g++ clang make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
-                    xvfb xauth x11-apps imagemagick tmux dpkg-dev desktop-file-utils)
+                    xvfb xauth x11-apps imagemagick tmux dpkg-dev desktop-file-utils libxtst-dev)
 
 fractions_missing_packages() {
     local missing=() p

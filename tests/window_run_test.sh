@@ -36,7 +36,8 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 export SDL_AUDIODRIVER=dummy
 # Under the address sanitizer the desktop libraries (D-Bus, the GL driver) report leaks of
 # their own at exit, which would hide the program's status.
@@ -86,8 +87,9 @@ is_colour() {  # RRGGBB class
 plane_shows() {
     picture_area
     while [ $# -ge 3 ]; do
-        local colour
-        colour=$("$probe" pixels $(screen_point "$1" "$2")) || return 1
+        local colour x y
+        read -r x y < <(screen_point "$1" "$2")
+        colour=$("$probe" pixels "$x" "$y") || return 1
         is_colour "$colour" "$3" || return 1
         shift 3
     done
@@ -115,10 +117,10 @@ eventually() {
 shot() { [ -n "$shots" ] && "$probe" shot "$shots/$1.png"; }
 
 # The credits: red title bar, blue background, the rest of the first bar around the title text.
-credits="150 15 red 60 45 red 240 12 red 10 190 blue 300 100 blue 160 70 blue"
+credits=(150 15 red 60 45 red 240 12 red 10 190 blue 300 100 blue 160 70 blue)
 
 start_program
-eventually 20 plane_shows $credits || fail "the credits screen was not shown in ${ww}x${wh}"
+eventually 20 plane_shows "${credits[@]}" || fail "the credits screen was not shown in ${ww}x${wh}"
 shot credits
 
 # The prompt "INVIO " at row 21, column 25 leaves the cursor in the cell of column 31: its
@@ -135,21 +137,21 @@ resize() {
 
 # A wide window: bars left and right; a tall one: bars above and below.
 resize 1000 500
-wide_credits() { plane_shows $credits && window_shows 10 250 black && window_shows 990 250 black; }
+wide_credits() { plane_shows "${credits[@]}" && window_shows 10 250 black && window_shows 990 250 black; }
 eventually 10 wide_credits || fail "credits in a 1000x500 window: not 4:3 between black bars left and right"
 shot credits-wide
 resize 600 700
-tall_credits() { plane_shows $credits && window_shows 300 10 black && window_shows 300 690 black; }
+tall_credits() { plane_shows "${credits[@]}" && window_shows 300 10 black && window_shows 300 690 black; }
 eventually 10 tall_credits || fail "credits in a 600x700 window: not 4:3 between black bars above and below"
 resize 960 720
 
 # Any answer at the credits leads to the menu; "m" there ends the program.
 "$probe" focus "$window"
-"$probe" type m && "$probe" key Return || fail "cannot type"
+{ "$probe" type m && "$probe" key Return; } || fail "cannot type"
 credits_gone() { ! plane_shows 150 15 red && plane_shows 10 190 blue; }
 eventually 10 credits_gone || fail "the menu did not replace the credits"
 shot menu
-"$probe" type m && "$probe" key Return || fail "cannot type"
+{ "$probe" type m && "$probe" key Return; } || fail "cannot type"
 eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end after m"
 wait "$program_pid"
 status=$?
@@ -159,7 +161,7 @@ program_pid=
 
 # Closing the window at a prompt ends the program normally.
 start_program
-eventually 20 plane_shows $credits || fail "the credits screen was not shown (second run)"
+eventually 20 plane_shows "${credits[@]}" || fail "the credits screen was not shown (second run)"
 "$probe" close "$window"
 eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end when its window was closed"
 wait "$program_pid"

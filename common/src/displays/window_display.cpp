@@ -27,6 +27,7 @@ constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(500);
 constexpr int kIdleWaitMs = 60000;
 constexpr int kSampleRate = 44100;
 constexpr float kLongestPause = 3600.0f;  // seconds; a pause is a stroke of an animation
+constexpr auto kRefreshInterval = std::chrono::milliseconds(16);  // one refresh of a monitor
 
 bool set(const char* name) {
     const char* value = std::getenv(name);
@@ -82,9 +83,15 @@ public:
     void pause(const ScreenImage& image, float seconds) override {
         if (closed_) return;  // nothing is shown any more: let the program reach its next read
         const float wait = seconds > 0.0f ? std::min(seconds, kLongestPause) : 0.0f;  // NaN: none
-        const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                 std::chrono::duration<float>(wait));
-        show(image);
+        const auto start = Clock::now();
+        const auto deadline = start + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<float>(wait));
+        // A present waits for the monitor's refresh: short pauses in a row present at most once
+        // a refresh, so an animation of many short strokes keeps the pace it asks for.
+        if (start - last_pause_present_ >= kRefreshInterval) {
+            show(image);
+            last_pause_present_ = Clock::now();
+        }
         while (!closed_ && Clock::now() < deadline) wait_for_events(deadline);
     }
 
@@ -374,6 +381,7 @@ private:
     int cursor_col_ = 1;
     bool cursor_on_ = true;
     Clock::time_point next_blink_{};
+    Clock::time_point last_pause_present_{};
     bool dirty_ = false;
 
     std::deque<Key> keys_;
