@@ -1,3 +1,22 @@
 # Exercises 1 to 4 (the chain from the road to the sums on the wall) and their tests.
-set(FIRST_EXERCISE_SOURCES exercises_pending_1_to_4.cpp)
-set(FIRST_EXERCISE_TESTS)
+set(FIRST_EXERCISE_SOURCES
+  road_picture.cpp
+  road_exercise.cpp
+  comparison_exercise.cpp
+  tiled_wall.cpp
+  wall_exercise.cpp
+  sums_exercise.cpp
+)
+set(FIRST_EXERCISE_TESTS
+  tests/road_exercise_test.cpp
+  tests/comparison_exercise_test.cpp
+  tests/wall_exercise_test.cpp
+  tests/sums_exercise_test.cpp
+  tests/first_chain_test.cpp
+)
+if(FRACTIONS_BUILD_TESTS)
+  # The chain from the menu through the four exercises and back, run by the built program headless.
+  add_test(NAME workshop_chain_headless
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/chain_headless_test.sh
+                   $<TARGET_FILE:exercise_workshop>)
+endif()
