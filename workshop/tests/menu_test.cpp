@@ -59,3 +59,47 @@ TEST(WorkshopMenu, NineWrittenAnyWayStartsTheTank) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each menu choice reaches its exercise: the first screens the pupil sees after it, the lines
+// typed to get there and a text only that exercise shows. Exercises 2 and 8 open alike; the
+// shared turn count, which exercises 8 and 9 reset on entry, tells them apart.
+TEST(WorkshopMenu, EachChoiceStartsItsExercise) {
+    const struct {
+        const char* choice;
+        std::vector<std::string> then;
+        const char* shown;
+        float turn_count_after;
+    } rows[] = {
+        {"1", {}, "2,3,4,6,8,10,12,15,16,20,24,30,32, 40,48 ,60,80,96,", 7.0f},
+        {"2", {}, "NUMERO SCELTO ?", 7.0f},
+        {"3", {}, "CONCETTO DI FRAZIONE", 7.0f},
+        {"4", {}, "SOMME E SOTTRAZIONI DI FRAZIONI", 7.0f},
+        {"5", {""}, "scrivi un numero da 1 a 20", 7.0f},
+        {"6", {""}, "lato 1° quadrato=30", 7.0f},
+        {"7", {""}, "lati 1° rettangolo", 7.0f},
+        {"8", {}, "NUMERO SCELTO ?", 0.0f},
+        {"9", {}, "SCRIVI IL NUMERO SCELTO", 0.0f},
+        // Every other value starts exercise 1, with no message and no error.
+        {"", {}, "2,3,4,6,8,10,12,15,16,20,24,30,32, 40,48 ,60,80,96,", 7.0f},
+        {"0", {}, "2,3,4,6,8,10,12,15,16,20,24,30,32, 40,48 ,60,80,96,", 7.0f},
+        {"10", {}, "2,3,4,6,8,10,12,15,16,20,24,30,32, 40,48 ,60,80,96,", 7.0f},
+        {"2.5", {}, "2,3,4,6,8,10,12,15,16,20,24,30,32, 40,48 ,60,80,96,", 7.0f},
+        {"-3", {}, "2,3,4,6,8,10,12,15,16,20,24,30,32, 40,48 ,60,80,96,", 7.0f},
+        {"parola", {}, "2,3,4,6,8,10,12,15,16,20,24,30,32, 40,48 ,60,80,96,", 7.0f},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> lines = {"", row.choice};
+        lines.insert(lines.end(), row.then.begin(), row.then.end());
+        Playthrough p(lines);
+        workshop::Workshop w(p.screen());
+        w.turn_count = 7.0f;
+        EXPECT_EQ(p.run([&] { w.run(); }), Outcome::InputEnded) << '"' << row.choice << '"';
+        EXPECT_TRUE(p.last().shows(row.shown)) << '"' << row.choice << "\" should show " << row.shown;
+        EXPECT_EQ(w.turn_count, row.turn_count_after) << '"' << row.choice << '"';
+        EXPECT_EQ(w.frame.score.errors, 0.0f) << '"' << row.choice << '"';
+    }
+}
+
+}  // namespace
