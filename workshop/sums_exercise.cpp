@@ -21,16 +21,7 @@ public:
         : screen_(w.screen), frame_(w.frame), wall_(w, cf::panels::wall_sums) {}
 
     void run() {
-        screen_.clear();
-        frame_.show_legend();
-        screen_.hide_key_line();
-        frame_.score.start_clock();
-        screen_.clear();
-        screen_.set_mode(cf::GraphicsMode::Colour320);
-        frame_.show_legend();
-        cf::say_at(screen_, 10, 5, "SOMME E SOTTRAZIONI DI FRAZIONI");
-        screen_.locate(14, 1);
-        frame_.ask_text("INVIO ", false);
+        wall_.open(cf::GraphicsMode::Colour320, "SOMME E SOTTRAZIONI DI FRAZIONI");
 
         screen_.clear();
         frame_.show_legend();

@@ -30,6 +30,19 @@ constexpr int kTextColumns = 40;
 TiledWall::TiledWall(Workshop& w, const cf::PanelLayout& panel)
     : screen_(w.screen), frame_(w.frame), panel_(panel) {}
 
+void TiledWall::open(cf::GraphicsMode mode, std::string_view title) {
+    screen_.clear();
+    frame_.show_legend();
+    screen_.hide_key_line();
+    frame_.score.start_clock();
+    screen_.clear();
+    screen_.set_mode(mode);
+    frame_.show_legend();
+    cf::say_at(screen_, 10, 5, title);
+    screen_.locate(14, 1);
+    frame_.ask_text("INVIO ", false);
+}
+
 void TiledWall::draw_outline() {
     screen_.draw_box(kWallLeft, kWallTop, kWallRight, kWallBottom, kOutlineColour);
     screen_.draw_line(kWallLeft, kScaleLine, kWallRight, kScaleLine, kLineColour);

@@ -29,6 +29,10 @@ public:
     // Wrong answers show `panel` and wait there for Enter.
     TiledWall(Workshop& w, const cf::PanelLayout& panel);
 
+    // The opening of both exercises: the clock restarted and the title shown in `mode`, until
+    // the pupil presses Enter.
+    void open(cf::GraphicsMode mode, std::string_view title);
+
     // The wall's outline and the line of its scale.
     void draw_outline();
     // The dividing lines of all six columns at once.

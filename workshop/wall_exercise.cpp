@@ -18,16 +18,7 @@ public:
         : screen_(w.screen), frame_(w.frame), wall_(w, cf::panels::wall) {}
 
     void run() {
-        screen_.clear();
-        frame_.show_legend();
-        screen_.hide_key_line();
-        frame_.score.start_clock();
-        screen_.clear();
-        screen_.set_mode(cf::GraphicsMode::Mono640);
-        frame_.show_legend();
-        cf::say_at(screen_, 10, 5, "CONCETTO DI FRAZIONE");
-        screen_.locate(14, 1);
-        frame_.ask_text("INVIO ", false);
+        wall_.open(cf::GraphicsMode::Mono640, "CONCETTO DI FRAZIONE");
 
         // The wall itself is drawn in the 40-column colour mode.
         screen_.clear();

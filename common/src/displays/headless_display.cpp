@@ -7,6 +7,7 @@
 #include <ctime>
 #include <vector>
 
+#include "../screen_text.hpp"
 #include "../utf8.hpp"
 
 namespace cf {
@@ -17,24 +18,10 @@ HeadlessDisplay::HeadlessDisplay(HeadlessOptions options, std::FILE* in, std::FI
 }
 
 std::string text_block(const ScreenImage& image, int number) {
-    std::string out = "=== screen " + std::to_string(number) + " mode=" +
-                      (image.mode == GraphicsMode::Colour320 ? "320x200" : "640x200") +
-                      " cursor=" + std::to_string(image.cursor_row) + "," +
-                      std::to_string(image.cursor_col) + "\n";
-    for (int row = 1; row <= 25; ++row) {
-        std::u32string line;
-        for (int col = 1; col <= image.columns; ++col) {
-            char32_t c = image.cell(row, col);
-            if (c == 1) c = U'\u263A';
-            else if (c == 2) c = U'\u263B';
-            else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = U' ';
-            line += c;
-        }
-        while (!line.empty() && line.back() == U' ') line.pop_back();
-        out += encode_utf8(line);
-        out += '\n';
-    }
-    return out;
+    return "=== screen " + std::to_string(number) + " mode=" +
+           (image.mode == GraphicsMode::Colour320 ? "320x200" : "640x200") + " cursor=" +
+           std::to_string(image.cursor_row) + "," + std::to_string(image.cursor_col) + "\n" +
+           screen_text_rows(image);
 }
 
 bool write_png(const ScreenImage& image, const std::string& path) {
