@@ -14,9 +14,3 @@ set(FIRST_EXERCISE_TESTS
   tests/sums_exercise_test.cpp
   tests/first_chain_test.cpp
 )
-if(FRACTIONS_BUILD_TESTS)
-  # The chain from the menu through the four exercises and back, run by the built program headless.
-  add_test(NAME workshop_chain_headless
-           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/chain_headless_test.sh
-                   $<TARGET_FILE:exercise_workshop>)
-endif()

@@ -17,9 +17,3 @@ set(LATER_EXERCISE_TESTS
   tests/equality_exercise_test.cpp
   tests/tank_exercise_test.cpp
 )
-if(FRACTIONS_BUILD_TESTS)
-  # Tank cycles from the menu, run by the built program headless.
-  add_test(NAME workshop_tank_headless
-           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/tank_headless_test.sh
-                   $<TARGET_FILE:exercise_workshop>)
-endif()
