@@ -5,6 +5,11 @@
 # under tmux).
 FRACTIONS_PACKAGES=(cmake g++ clang make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
                     xvfb xauth x11-apps imagemagick tmux dpkg-dev desktop-file-utils libxtst-dev)
+# Packages for the web pages and their browser test (web/tests/browser_test.sh): the compiler to
+# WebAssembly, the JavaScript parser its optimiser needs, and the browser the test drives. Node.js
+# and npm are the machine's own.
+FRACTIONS_WEB_PACKAGES=(emscripten node-acorn chromium)
+FRACTIONS_PACKAGES+=("${FRACTIONS_WEB_PACKAGES[@]}")
 
 fractions_missing_packages() {
     local missing=() p

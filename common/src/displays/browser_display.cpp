@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../utf8.hpp"
+#include "../screen_text.hpp"
 
 // The page side lives in the program page (its script object `Fractions`); these are the calls
 // across. Keys come back as code points, or -1 for Backspace and -2 for Enter. Waiting for a key
@@ -21,6 +21,7 @@ EM_JS(void, fractions_present,
           Fractions.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
                             UTF8ToString(text), cursor_row, cursor_col, columns, reading !== 0);
       });
+EM_JS(void, fractions_line_wanted, (), { Fractions.lineWanted(); });
 EM_ASYNC_JS(int, fractions_next_key, (), { return await Fractions.nextKey(); });
 EM_JS(void, fractions_beep, (), { Fractions.beep(); });
 EM_JS(double, fractions_clock, (), {
@@ -34,7 +35,6 @@ namespace cf {
 namespace {
 
 constexpr float kLongestPause = 3600.0f;  // seconds; a pause is a stroke of an animation
-constexpr int kRows = 25;
 
 class BrowserDisplay final : public Display {
 public:
@@ -45,7 +45,10 @@ public:
         if (!ended_) fractions_ended();
     }
 
-    void line_wanted(const ScreenImage& image) override { present(image); }
+    void line_wanted(const ScreenImage& image) override {
+        present(image);
+        fractions_line_wanted();
+    }
 
     Key next_key(const ScreenImage& image) override {
         present(image);
@@ -89,7 +92,7 @@ private:
         col_ = image.cursor_col;
         if (picture_changed) {
             fill_rgba(image);
-            fill_text(image);
+            text_ = screen_text_rows(image);  // for readers of the page, and its tests
         }
         fractions_present(rgba_.data(), image.width, image.height, text_.c_str(), image.cursor_row,
                           image.cursor_col, image.columns, image.reading ? 1 : 0);
@@ -105,25 +108,6 @@ private:
             rgba_[i * 4 + 1] = static_cast<unsigned char>(c >> 8);
             rgba_[i * 4 + 2] = static_cast<unsigned char>(c);
             rgba_[i * 4 + 3] = 255;
-        }
-    }
-
-    // The text of the screen, row by row, for readers of the page (and for its tests): the faces
-    // as the smiling faces they show, cells never printed and control codes as blanks.
-    void fill_text(const ScreenImage& image) {
-        text_.clear();
-        for (int row = 1; row <= kRows; ++row) {
-            std::u32string line;
-            for (int col = 1; col <= image.columns; ++col) {
-                char32_t c = image.cell(row, col);
-                if (c == 1) c = U'\u263A';
-                else if (c == 2) c = U'\u263B';
-                else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) c = U' ';
-                line += c;
-            }
-            while (!line.empty() && line.back() == U' ') line.pop_back();
-            text_ += encode_utf8(line);
-            text_ += '\n';
         }
     }
 

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the web pages (the web preset), runs the screen model's unit tests compiled to
+# WebAssembly under Node, then the browser test on the pages in the system's Chromium. Needs the
+# Debian packages emscripten, node-acorn, chromium, nodejs, npm and googletest; the test's one npm
+# package comes from the lock file beside this script.
+# Usage: web/tests/browser_test.sh [path/to/native/exercise_workshop]
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+cd "$root" || exit 1
+
+for tool in em++ chromium node npm; do
+    command -v "$tool" >/dev/null || { echo "browser test: $tool is missing"; exit 1; }
+done
+
+cmake --preset web >/dev/null || { echo "browser test: configuring the web preset failed"; exit 1; }
+cmake --build --preset web -j "$(nproc)" || { echo "browser test: building the web pages failed"; exit 1; }
+
+# The screen model's unit tests as WebAssembly, with the web build's own libraries.
+if [ -d /usr/src/googletest ]; then
+    cmake --build --preset web -j "$(nproc)" --target web_model_tests >/dev/null ||
+        { echo "browser test: building the model tests for WebAssembly failed"; exit 1; }
+    node build/web/web/web_model_tests.js --gtest_brief=1 ||
+        { echo "browser test: the model tests failed in WebAssembly"; exit 1; }
+else
+    echo "browser test: no /usr/src/googletest (package googletest): model tests in WebAssembly skipped"
+fi
+
+cd "$here" || exit 1
+npm ci --no-audit --no-fund --loglevel=error || { echo "browser test: npm ci failed"; exit 1; }
+# Given the native exercise_workshop, the pages' screens are also compared with its headless run.
+native=${1:+$(cd "$root" && realpath "$1")}
+node browser_test.mjs "$root/build/site" ${native:+"$native"}
