@@ -4,7 +4,7 @@
 # Packages to build the programs and run every test (window runs under Xvfb, terminal runs
 # under tmux).
 FRACTIONS_PACKAGES=(cmake g++ clang make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
-                    xvfb xauth x11-apps imagemagick tmux dpkg-dev desktop-file-utils libxtst-dev)
+                    xvfb libxtst-dev tmux dpkg-dev desktop-file-utils)
 # Packages for the web pages and their browser test (web/tests/browser_test.sh): the compiler to
 # WebAssembly, the JavaScript parser its optimiser needs, and the browser the test drives. Node.js
 # and npm are the machine's own.
