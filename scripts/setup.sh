@@ -1,15 +1,19 @@
 # Shared set-up of the run and test commands: the Debian packages the suite needs, then a
 # configured and built tree. Sourced, not run.
 
-# Packages to build the programs and run every test (window runs under Xvfb, terminal runs
-# under tmux).
-FRACTIONS_PACKAGES=(cmake g++ clang make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
-                    xvfb libxtst-dev tmux dpkg-dev desktop-file-utils)
+# Packages to build and start the programs.
+FRACTIONS_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev)
+# Packages for every test as well: the fuzz targets (clang), the window run under Xvfb, the
+# terminal run under tmux, the package test, the benchmarks.
+FRACTIONS_TEST_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}" clang libbenchmark-dev xvfb libxtst-dev
+                         tmux dpkg-dev desktop-file-utils)
 # Packages for the web pages and their browser test (web/tests/browser_test.sh): the compiler to
 # WebAssembly, the JavaScript parser its optimiser needs, and the browser the test drives. Node.js
 # and npm are the machine's own.
 FRACTIONS_WEB_PACKAGES=(emscripten node-acorn chromium)
-FRACTIONS_PACKAGES+=("${FRACTIONS_WEB_PACKAGES[@]}")
+FRACTIONS_TEST_PACKAGES+=("${FRACTIONS_WEB_PACKAGES[@]}")
+# What the command sourcing this file needs; the test command widens it.
+FRACTIONS_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}")
 
 fractions_missing_packages() {
     local missing=() p
