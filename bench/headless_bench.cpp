@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a scripted run costs: from a fresh screen to the first block written, and a whole
 // credits → menu → end run, both in-process against the scripted display.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start of the real binary headless: to the first screen block, and a whole scripted
 # credits → menu → end run, each timed over many runs.
 # Usage: bench/headless_start.sh path/to/exercise_workshop [runs]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a windowed program can do: open a 960x720 window with a renderer, present one
 // frame, then wait for the window to be closed (or the given seconds to pass). The yardstick
 // for the start-up time and memory of the window display.

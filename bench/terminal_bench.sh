@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The terminal display as the pupil's terminal feels it, on a pseudo terminal of 80x25: bytes of
 # the first screens, bytes for the echo of one typed character (aim: under 64) and processor
 # time while the workshop waits 5 s at its menu prompt (aim: none to speak of), for each

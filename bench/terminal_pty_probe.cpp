@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program on a pseudo terminal of 80x25 and measures what the pupil's terminal gets:
 // the bytes of the first screens, of the echo of one typed character and of a Backspace, and
 // the processor time the program uses while it waits 5 s at a prompt.

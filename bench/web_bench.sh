@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web pages measured in the system's headless Chromium (see web/tests/bench.mjs): page
 # sizes, load to the first drawn frame, processor time while waiting at a prompt, the pace of an
 # animation. Builds the web preset first.

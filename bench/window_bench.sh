@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window display as the pupil feels it, on a virtual X server, beside a minimal SDL program
 # that opens a window of the same size and presents one frame:
 #   - start to the first presented frame (median of many runs) and the ratio of the two;

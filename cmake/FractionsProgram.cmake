@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One program of the suite: its code as a library (so tests and the soak can run it in-process),
 # the executable from main.cpp, its install, its unit tests and its end-to-end scripts.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any single value printed as a number: a sign or blank first, one blank last, and reading it
 // back gives the value to seven significant digits.
 #include <cfloat>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any value through any picture of digit positions and a point: either the picture's width
 // exactly, or "%" and the whole value.
 #include <cmath>

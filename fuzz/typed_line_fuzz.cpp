@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any line a pupil can type: the reading rules never fail, and what they accept obeys them.
 #include <cstdint>
 #include <cstdlib>

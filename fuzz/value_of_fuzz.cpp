@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text turned into a number: always a finite single value, the same with blanks removed.
 #include <cmath>
 #include <cstdint>

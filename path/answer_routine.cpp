@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How every numeric question of the path is asked and answered: the field, the read, the
 // showing of the right answer when the pupil asked for it, the choice of K in level 12, and
 // the faces, counters and time after a right or a wrong answer.

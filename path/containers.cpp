@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture most turns start from: D containers side by side on a base line, the first N
 // green and the others red, an arrow pointing up at each; and the line that tells what the
 // containers hold.

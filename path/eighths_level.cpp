@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last level, without end: 8 bags ("bustine"), 5 green and 3 red, each holding K stickers,
 // with K one more at every turn. The pupil tells how many stickers are 3/8, 1/8, 5/8 and 8/8
 // of the bags, first by the arrows of the picture, then as a part of the total.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up of a turn: two random numbers, the denominator D and the numerator N below it,
 // and the words that name the fraction, the containers and their items.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spine of the path: the credits, the intro screens with the choice of the starting level,
 // the levels one after the other with the rule that says when a level is passed, and the
 // answers that move the pupil around ("R" starts again, "M" ends, "p" and "no" switch the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first path on fractions: thirteen levels built on pictures of containers holding items.
 // One PathProgram holds the screen, the frame and everything the path keeps for the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the path keeps for the whole run: where the pupil stands on the path, the numbers and
 // words of the current turn, and the question being asked.

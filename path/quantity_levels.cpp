@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levels 8 to 12: from the fraction of the containers to the fraction of the items they hold.
 // Each container holds K items; the pupil writes the fraction of the green containers and how
 // many items they hold (N x K), the same for the red ones ((D-N) x K), and the items in all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levels 1 to 7: the pupil reads two fractions off the picture, the green containers (N out of
 // D) and the red ones (D-N out of D). Every number is asked until it is typed right.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one routine every activity asks its numbers and words through: ten points for a right
 // answer, ten taken away for a wrong one (never below 0), the right answer shown, and in the
 // complete path the lesson started again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks: one exercise after another with new random numbers, five to a screen. The guided
 // check fills in the same computation chain as the lesson; the unguided one wants the result
 // straight away.

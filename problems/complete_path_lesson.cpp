@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guided lesson on N/D of a total: the total split into D boxes, one box worth the unit
 // value K, N boxes worth N x K. The header row spells the chain (total, total : D, K, K x N)
 // and the pupil fills it in number by number while the boxes fill and the arrows grow; then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The complete path from its first questions: with or without the help tables, with random
 // numbers or numbers the pupil chooses; then the lesson, which starts again after a wrong number,
 // the recap, the new unit values and the word problem.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the lesson: the header rows with the computation chain, the boxes that stand
 // for the equal parts of the total, and the arrows that grow over them.
 #include "problem_modes.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The problem program: a fraction of a quantity ("--- di" a total), reached through the value of
 // the unit fraction. A menu offers four activities: the complete guided path, a word problem, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random numbers of a problem, and the way numbers and texts take their place on the screen.
 #include <algorithm>
 #include <cmath>

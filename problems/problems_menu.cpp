@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of the program, its menu of four activities and the set-up every activity begins
 // with.
 #include <array>

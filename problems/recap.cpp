@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the complete path: the four results beside the boxes are blanked and asked again,
 // then the pupil gives the unit fraction four new values, each different from the earlier ones,
 // and the same results are asked with each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word problem: the pupil picks a subject, the program writes a short problem with it (a
 // total of which N/D went one way and the rest the other) and asks its numbers and words back,
 // blanking them one by one. Four turns with the same numbers, then a closing question that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subjects of the word problem: a noun and the two parts the total is split into.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of the run and test commands: the Debian packages the suite needs, then a
 # configured and built tree. Sourced, not run.
 

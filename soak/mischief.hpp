@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines a pupil might type, and lines mischief might: right-looking and wrong numbers, words,
 // the programs' own answers, empty lines, huge and tiny numbers, a sign or a point alone, commas

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five programs as the soak runs them: in-process, on a screen it hands them.
 

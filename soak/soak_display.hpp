@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A display that types the mischief's lines, lets the clock run across midnight, and checks the
 // screen at every read: the cursor inside the grid, a known mode, and a bounded amount of work

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the programs against mischievous typing: for each seed a fresh stream of lines, the
 // program started again whenever "M" ends it, until the lines are used up. Any crash, exception,
 // broken screen or hang is reported with the seed that shows it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The workshop run headless from a script: the credits, the menu, then "m" ends the program.
 set -u
 program=$1

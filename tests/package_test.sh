@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package a school installs, built with cpack from a build tree into a scratch
 # folder: it holds every program that was built with its desktop entry and the icon, names
 # the libraries the programs need, and a program unpacked from it runs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The workshop in a text terminal, run under tmux and read back with capture-pane: the credits
 # texts at their places, the pictures in block characters, the menu after Enter, a smaller
 # window asking to be enlarged, and the terminal given back as it was after "m", after Ctrl+C

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of the window display that need no window: where the picture lands and the beep.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small X11 tool for the window end-to-end test: finds the window of a process, reads pixels
 // off the screen, saves screenshots, resizes and closes the window, and types keys through the
 // X test extension as a keyboard would.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The workshop in a real window on a virtual X server: the credits are drawn 4:3 and letterboxed
 # whatever the window's shape, the cursor blinks at the prompt, typed keys reach the program,
 # "m" at the menu ends it with status 0, and so does closing the window; with no desktop to

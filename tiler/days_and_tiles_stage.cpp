@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first half of the solution: the days worked are marked and filled on the terrace, T is
 // written into the statement, and the pupil works out what the days worked are worth, the tiles
 // of one day, and then, on a fresh picture with one day filled, the whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The routine every question of the solution goes through, and the screen that shows a wrong
 // answer beside the right one.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A question of the worked solution, described as data: what is printed before the field, where
 // the answer is read and how, and which number of the turn is the right answer. The two stages

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the terrace is drawn: a rectangle with a ruler under it, one fraction per day, each day
 // W = 490 / D pixels wide counted from the left edge. The right edge of the rectangle is at 490,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second half of the solution: on a fresh picture the days worked are filled, a black arrow
 // runs through the part tiled and a white one through the part still to tile; the pupil counts
 // the tiles laid, the tiles of the whole and those still needed, works the last out as days left

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's spine: the credits, the statement of the problem, the pupil's two choices, the
 // random tiles per day, both stages of the solution and the replay.
 #include <cmath>

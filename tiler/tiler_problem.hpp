@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One word problem, replayed with new numbers: a tiler has laid some tiles over a fraction N/D of
 // a terrace; how many tiles does the whole terrace need? The pupil chooses the days to finish

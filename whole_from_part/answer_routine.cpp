@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer routine every question of a problem goes through: the read with its navigation
 // answers, points, the smiling faces, the time panel and the screen that shows a wrong answer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the order of the problems, the closing screen with its replay, and the navigation
 // answers of the program.
 #include <cstddef>

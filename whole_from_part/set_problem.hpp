@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seven problems of the series: a fraction of a whole is known as a quantity (litres, euro,
 // tiles, metres, children, kilograms) and the pupil works out the whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problem bank. Each statement reads as one sentence with the fraction written in column
 // form in the middle: the digits stand alone on rows 15 and 17, over and under a bar of five
 // hyphens on row 16. The blanks that pad the lines are part of the texts: they wipe whatever a

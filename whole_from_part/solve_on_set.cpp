@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked solution of one problem on the picture of the set: the whole is a long rectangle
 // (the "INSIEME") with a ruler under it. The pupil says into how many fractions it is divided,
 // how many are considered, what they are worth, what one fraction is worth and what the whole

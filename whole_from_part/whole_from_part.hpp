@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seven word problems in which a fraction of a whole is known and the whole is asked for. Each
 // problem is stated at the bottom of the screen and worked through on a drawing of the whole as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing two fractions. Two rectangles as long as the road, one above the other, are each cut
 // into equal parts and partly filled as the pupil chooses; their values are shown as decimals and
 // the pupil says whether the two fractions are equal and, if not, which one is bigger. Nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The equal divisions of a road or a wall: positions first, first + step, first + 2 step, ...
 // up to a last position. Each position is computed from its count, not by adding the step again

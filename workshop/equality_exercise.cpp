@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equality of fractions: a first rectangle is cut into D fractions of which the pupil fills K; a
 // second rectangle of the same size is then cut 2, 3 and 4 times finer and the same length is
 // filled. Each time the pupil says whether the two fractions are equal (their decimal values

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Exercises 1 to 4 (the chain from the road to the sums on the wall) and their tests.
 set(FIRST_EXERCISE_SOURCES
   road_picture.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Exercises 5 to 9 (scales, equality, the fuel tank) and their tests.
 set(LATER_EXERCISE_SOURCES
   scale_turn.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nomenclature on a road. A road of 480 pixels is cut into equal stretches as wide as the pupil
 // chooses; the pupil says how many stretches were travelled, watches them being marked and
 // filled, sees them written as a fraction, rebuilds that fraction and names its two terms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The road of 480 pixels that the nomenclature and the comparison exercises cut into equal
 // stretches: which widths cut it evenly, the scale of ticks under it, the dividing lines of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wiping whole rows of the 80-column screen, as the equality and tank exercises do between
 // their steps: 80 blanks from column 1 of each row erase its text and the picture under it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choice of the fraction width N on the 480-pixel scale of the equality and tank exercises:
 // the widths offered to the pupil and the rule that accepts one.

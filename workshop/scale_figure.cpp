@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scale_figure.hpp"
 
 #include "common_frame/screen.hpp"

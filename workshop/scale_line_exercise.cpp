@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fraction with denominator 10 as a scale: ten tenths on a line are the unit, and every number
 // X the pupil types draws a line of X tenths above or below it in one growing picture, compared
 // with 10/10 by a sign. The first turns of the program show the sign; later ones ask for it.

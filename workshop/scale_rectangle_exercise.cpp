@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangles in scale: the first has sides 30 and 40 and area 1200; for every number X the pupil
 // types, the ratio X/30 is shown with the sides and the area of the rectangle scaled by it, and
 // a new figure is drawn. Nothing is judged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Squares in scale: a first square of side 30, and for every side X the pupil types a new square
 // from the same corner, with the ratio X/30 beside it. Nothing is judged: a drawing board.
 #include "exercises.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three scale exercises (the line, the squares, the rectangles) share: their opening
 // in the 40-column colour mode with a fresh error count and clock, their title and pause, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sums and subtractions on the tiled wall. The wall of six columns, now also cut into three rows
 // of tiles: the pupil chooses how many columns are tiled, names the fractions and completes their
 // sum, then finds the fraction of a set: the tiles of the whole wall, the tiles placed, through a

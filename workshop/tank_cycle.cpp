@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pauses, questions and pictures every step of the tank cycle uses.
 #include "tank_cycle.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One cycle of the fuel tank exercise. The pupil chooses how many fractions of 10 litres the
 // tank has (through the width N of one fraction on the 480-pixel scale) and how many are full;

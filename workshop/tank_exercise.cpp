@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuel tank: the pupil chooses the fractions of 10 litres of a tank and how many are full
 // at the start of a trip; three quarters of the fuel is consumed. This file is the exercise's
 // entry and the first half of a cycle: the tank, its content written in four ways, and the

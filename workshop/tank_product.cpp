@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second half of a tank cycle: the consumed litres found again as the product of the
 // fractions 3/4 x K/D = 3K/4D on a second bar, as long as the tank and cut into 4*D fractions of
 // 2.5 litres each; then a recap on the tank that writes the consumed litres in three ways.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wall that the two tiled-wall exercises share: six columns of 40 pixels between x 10 and
 // 250, y 20 and 95, its scale of six numbered columns below it, the columns the pupil tiles, the

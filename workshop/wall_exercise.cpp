@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idea of a fraction on a tiled wall. A wall of six equal columns: the pupil chooses how many
 // are tiled, names the tiled and the untiled fraction, and completes one sum and two differences
 // of sixths. The time counts from the title screen; wrong answers show the wall panel and wait.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawings of the 8x8 character set: '#' is ink, '.' is paper, top row first.
 // Letters keep the right column and the bottom row clear so neighbouring cells do not touch;
 // only descenders, the underscore and the pictures use them.

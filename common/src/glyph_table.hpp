@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The character set as drawings a person can read and edit; glyphs.cpp packs them into bits.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packs the font drawings into row bytes once, on first use, and looks glyphs up by code point.
 
 #include "common_frame/glyphs.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common_frame/launcher.hpp"
 
 #include <cstdio>
@@ -9,12 +10,16 @@
 #include <string_view>
 
 #include "common_frame/number_text.hpp"
+#include "common_frame/speech.hpp"
 #include "displays/headless_display.hpp"
+#include "speech/headless_speech.hpp"
 #ifdef __EMSCRIPTEN__
 #include "displays/browser_display.hpp"
+#include "speech/browser_speech.hpp"
 #else
 #include "displays/terminal_display.hpp"
 #include "displays/window_display.hpp"
+#include "speech/desktop_speech.hpp"
 #endif
 
 #ifndef CF_VERSION
@@ -31,6 +36,7 @@ struct Options {
     DisplayChoice display = DisplayChoice::Automatic;
     bool fullscreen = false;
     HeadlessOptions headless;
+    bool voice = false;
     bool help = false;
     bool version = false;
 };
@@ -45,6 +51,8 @@ void print_usage(std::FILE* to, std::string_view name) {
                  "  --clock=S      with --headless: the clock reads S seconds after midnight\n"
                  "  --clock=S+T    with --headless: starts at S, moves on T seconds per line read\n"
                  "  --png=DIR      with --headless: also write each screen as DIR/screen-NNNN.png\n"
+                 "  --voice        read each screen aloud in Italian (F1: the whole screen again,\n"
+                 "                 F2: the question again); with --headless, write what is said\n"
                  "  --help         show this help and end\n"
                  "  --version      show the version and end\n"
                  "Without an option the program opens a window when a desktop is there, else uses\n"
@@ -76,6 +84,7 @@ std::optional<Options> parse_options(int argc, char** argv) {
         else if (a == "--headless") o.display = DisplayChoice::Headless;
         else if (a == "--help") o.help = true;
         else if (a == "--version") o.version = true;
+        else if (a == "--voice") o.voice = true;
         else if (a.starts_with("--clock=")) {
             if (!parse_clock(a.substr(8), o.headless)) return std::nullopt;
         } else if (a.starts_with("--png=") && a.size() > 6) {
@@ -88,33 +97,54 @@ std::optional<Options> parse_options(int argc, char** argv) {
     return o;
 }
 
+// The display that was opened, and which kind it is (the automatic choice resolved).
+struct OpenedDisplay {
+    std::unique_ptr<Display> display;
+    DisplayChoice kind = DisplayChoice::Headless;
+};
+
 #ifdef __EMSCRIPTEN__
 // In a web page the page itself is the display, whatever the options.
-std::unique_ptr<Display> open_display(const Options&, const ProgramInfo&) {
-    return open_browser_display();
+OpenedDisplay open_display(const Options&, const ProgramInfo&) {
+    return {open_browser_display(), DisplayChoice::Window};
 }
 #else
-std::unique_ptr<Display> open_display(const Options& o, const ProgramInfo& info) {
+OpenedDisplay open_display(const Options& o, const ProgramInfo& info) {
     const WindowOptions window{std::string(info.title), o.fullscreen};
     switch (o.display) {
     case DisplayChoice::Window:
-        return open_window_display(window);
+        return {open_window_display(window), DisplayChoice::Window};
     case DisplayChoice::Terminal:
-        return open_terminal_display();
+        return {open_terminal_display(), DisplayChoice::Terminal};
     case DisplayChoice::Headless:
-        return std::make_unique<HeadlessDisplay>(o.headless, stdin, stdout);
+        return {std::make_unique<HeadlessDisplay>(o.headless, stdin, stdout), DisplayChoice::Headless};
     case DisplayChoice::Automatic:
         break;
     }
     if (graphical_display_available()) {
-        if (auto d = open_window_display(window)) return d;
+        if (auto d = open_window_display(window)) return {std::move(d), DisplayChoice::Window};
     }
     if (terminal_available()) {
-        if (auto d = open_terminal_display()) return d;
+        if (auto d = open_terminal_display()) return {std::move(d), DisplayChoice::Terminal};
     }
-    return std::make_unique<HeadlessDisplay>(o.headless, stdin, stdout);
+    return {std::make_unique<HeadlessDisplay>(o.headless, stdin, stdout), DisplayChoice::Headless};
 }
 #endif
+
+// The voice that goes with the display: the "=== say" lines of a headless run, the desktop's
+// speech service beside a window or a terminal, the page's voice and live region in a browser.
+std::unique_ptr<Speech> open_speech(const Options& o, DisplayChoice kind, const ProgramInfo& info) {
+#ifdef __EMSCRIPTEN__
+    (void)o;
+    (void)kind;
+    (void)info;
+    return open_browser_speech();
+#else
+    if (!o.voice) return nullptr;
+    if (kind == DisplayChoice::Headless) return std::make_unique<HeadlessSpeech>(stdout);
+    return open_desktop_speech(info.name);
+#endif
+}
 
 }  // namespace
 
@@ -133,13 +163,16 @@ int run_program(int argc, char** argv, const ProgramInfo& info,
         std::printf("%.*s %s\n", static_cast<int>(info.name.size()), info.name.data(), CF_VERSION);
         return 0;
     }
-    std::unique_ptr<Display> display = open_display(*options, info);
+    OpenedDisplay opened = open_display(*options, info);
+    std::unique_ptr<Display>& display = opened.display;
     if (!display) {
         std::fprintf(stderr, "%.*s: cannot open the chosen display\n",
                      static_cast<int>(info.name.size()), info.name.data());
         return 1;
     }
+    const std::unique_ptr<Speech> speech = open_speech(*options, opened.kind, info);
     Screen screen(*display);
+    screen.set_speech(speech.get());
     try {
         program(screen);
     } catch (const ProgramEnded&) {

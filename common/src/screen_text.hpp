@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text grid of a screen as lines of UTF-8, the way scripts and page readers see it.
 

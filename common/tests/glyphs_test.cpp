@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the font drawings are sound and that the packed glyphs match them.
 
 #include "common_frame/glyphs.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "displays/terminal_keys.hpp"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,8 @@
 namespace {
 
 // The keys a run of bytes gives, written as text: characters as themselves, "<" for Backspace,
-// "|" for Enter and "#" for Closed.
+// "|" for Enter, "#" for Closed, "@" for F1 (the whole screen again) and "?" for F2 (the
+// question again).
 std::string keys_of(const std::string& bytes, cf::KeyDecoder& decoder) {
     std::string out;
     for (const char b : bytes) {
@@ -27,6 +29,12 @@ std::string keys_of(const std::string& bytes, cf::KeyDecoder& decoder) {
                 break;
             case cf::Key::Kind::Closed:
                 out += '#';
+                break;
+            case cf::Key::Kind::RepeatAll:
+                out += '@';
+                break;
+            case cf::Key::Kind::RepeatQuestion:
+                out += '?';
                 break;
         }
     }

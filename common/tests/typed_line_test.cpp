@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common_frame/typed_line.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The path run headless from a script that plays like a pupil: it reads each screen the program
 # writes, takes the two numbers of the sentence off the screen at every pause, and types them
 # back when they are asked. It goes from the credits through level 1 into level 2, then ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for playing the path in tests: a pupil's session on a scripted screen, the random
 // values that give the numbers a test wants, and the lines a pupil types for a turn without

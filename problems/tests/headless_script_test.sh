@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # problem_modes run headless from a script that reads each screen as a pupil would: the credits,
 # the menu, the guided check (3); two exercises answered right with the numbers read off the
 # screen; "F" back to the menu; "M" ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of the program, the statement, the pupil's two choices, the random tiles per day,
 // the end of a turn and the replay.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tiler_problem run headless as a pupil would play it: every answer is worked out from the screen
 # the program has just shown. One turn answered right, a second turn with one wrong answer, then
 # "M" at the replay prompt ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions of both stages: their right answers, the wrong-answer screen, empty lines, the
 // reads without the navigation check and the number read.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing the tiler problem in a test: the lines a pupil types for a turn and where each read of
 // the turn falls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of both stages: the days marked and filled, the labels under the end of the days
 // worked, the blink of T, the arrows through the two parts and the closing table.
 #include <gtest/gtest.h>

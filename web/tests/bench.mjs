@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measurements of the web pages in the system's headless Chromium:
 //   - the size of each page (and gzipped, as a static host may send it);
 //   - time from the start of loading to the first frame the program draws (median, worst);

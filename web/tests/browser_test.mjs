@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' web pages in a real browser: each page draws its credits, the workshop goes from
 // its credits to its menu and ends on "m", keys arrive both from the keyboard and from the field
 // tablets type into, and no page asks anything of another host. The pages are opened straight

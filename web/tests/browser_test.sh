@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web pages (the web preset), runs the screen model's unit tests compiled to
 # WebAssembly under Node, then the browser test on the pages in the system's Chromium. Needs the
 # Debian packages emscripten, node-acorn, chromium, nodejs, npm and googletest; the test's one npm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tiny static server for the site folder on 127.0.0.1, the way a school server or any static
 // host gives the pages out: plain files, GET and HEAD only, nothing outside the folder.
 import { createServer } from 'node:http';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the Chromium the system has installed (never a downloaded one), headless.
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';

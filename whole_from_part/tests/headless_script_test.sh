@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # whole_from_part run headless from a script: the credits, the seven problems answered right,
 # the closing screen, then "M" ends the program.
 set -u

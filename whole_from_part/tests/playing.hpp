@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing the set problems in a test: the lines a pupil types and where each read falls.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built workshop run headless through the chain of its first four exercises with right
 # answers: credits, menu choice 1, the road, the comparison, the tiled wall, the sums on the
 # wall, back to the menu, then "M". The answers are worked out here from the numbers typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The workshop run in-process from its credits screen, for the road, comparison and wall
 // exercises: the lines the pupil types are gathered with the read each one answers, and the

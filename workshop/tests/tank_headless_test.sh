@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuel tank run headless from the menu: one cycle with every answer right, then one with
 # every answer wrong; each ends at the next cycle's first question, where "m" ends the program.
 set -u

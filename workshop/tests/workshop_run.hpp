@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole workshop run under a playthrough, from its credits screen: the first typed line
 // answers the credits, the second the menu.

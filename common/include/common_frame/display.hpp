@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a back end must do to show the screen and hear the keyboard. The screen model owns every
 // decision the programs can see; a display only shows images, delivers keys, lets time pass,
@@ -29,7 +30,9 @@ struct ScreenImage {
 };
 
 struct Key {
-    enum class Kind { Character, Backspace, Enter, Closed };
+    // RepeatAll and RepeatQuestion are the pupil asking to hear the whole screen or the question
+    // again (F1 and F2); they type nothing.
+    enum class Kind { Character, Backspace, Enter, Closed, RepeatAll, RepeatQuestion };
     Kind kind = Kind::Closed;
     char32_t character = 0;
 };

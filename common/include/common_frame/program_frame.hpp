@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame every program wraps its exercises in: the credits screen, the one answer line, the
 // navigation answers announced by the legend, the score board and the wrong-answer and score

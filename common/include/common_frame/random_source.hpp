@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The source behind Screen::random. Programs seed it from the clock; tests put in their own.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rounding of real positions and clipping of lines and boxes to the pixel plane.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen every program draws, prints and asks through: a text grid of 25 rows laid over a
 // graphics plane, in one of two modes. Each text cell is an 8x8 block of the plane. Printing a
@@ -13,6 +14,7 @@
 
 #include "common_frame/display.hpp"
 #include "common_frame/random_source.hpp"
+#include "common_frame/speech.hpp"
 
 namespace cf {
 
@@ -72,6 +74,8 @@ public:
     [[noreturn]] void end_program();
     // Let the pupil see the picture as it is for about this long (animations).
     void pause(float seconds);
+    // Where each read's narration is said; none (the default) keeps the screen silent.
+    void set_speech(Speech* speech) { speech_ = speech; }
 
     // What is on the screen now.
     ScreenImage image() const;
@@ -95,6 +99,7 @@ private:
     void touch() { ++version_; }
 
     Display& display_;
+    Speech* speech_ = nullptr;
     std::unique_ptr<RandomSource> random_;
     GraphicsMode mode_ = GraphicsMode::Colour320;
     int columns_ = 40;

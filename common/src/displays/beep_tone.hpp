@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The beep of the window display: the short square-wave tone a PC speaker gave, made of its
 // first odd harmonics so that it sounds clean at any sample rate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display for web browsers: the picture drawn into the page's canvas, keys from the page,
 // pauses that let the page live while the program waits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display for scripts: typed lines come from standard input, and before each read the text
 // grid is written to standard output as one block, so a script can follow every screen.

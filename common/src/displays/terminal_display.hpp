@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display for text terminals: the text grid exact, pictures drawn with block characters.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a text terminal of 80 columns and 25 rows shows for one screen image: a pure translation
 // from the screen model to terminal cells, kept apart from any input or output so it can be

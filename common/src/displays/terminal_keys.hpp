@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the bytes a terminal sends in raw mode mean to a read: printable characters (UTF-8,
 // accented letters included), Backspace, Enter and Ctrl+C. Everything else (arrows, function

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns terminal frames into the bytes that bring a terminal from the last frame drawn to the
 // next one. Only cells that look different are written, colours are sent only when they change

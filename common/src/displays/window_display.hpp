@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display for school computers: a window (or the full screen) showing the plane as a PC
 // monitor did, 4:3 whatever the mode, with the keyboard of the machine.

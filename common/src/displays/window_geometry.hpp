@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the plane lands in the window. A PC monitor showed every mode on the same 4:3 tube, so
 // its pixels were not square: 320x200 and 640x200 both fill a 4:3 area, with black bars on

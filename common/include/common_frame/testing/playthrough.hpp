@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a program in-process against a scripted display: the test gives the lines a pupil
 // types, then looks at the screen as it was at any read.
