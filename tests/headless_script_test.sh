@@ -15,6 +15,17 @@ grep -q '^=== screen 2 mode=320x200 cursor=17,' "$out" || fail "menu block heade
 grep -q "^ATTIVITA' SULLE FRAZIONI$" "$out" || fail "menu title"
 [ "$(tail -n 1 "$out")" = "=== end" ] || fail "last line is not === end"
 [ "$(grep -c '^=== screen' "$out")" -eq 2 ] || fail "expected two screens"
+# With --voice the same run says each screen just before its block, and the blocks stay the same.
+quiet=$(cat "$out")
+printf '\nm\n' | "$program" --headless --voice --clock=36000 >"$out"
+[ "$(grep -v '^=== say ' "$out")" = "$quiet" ] || fail "--voice changed the screens"
+said_before_menu=$(sed -n '/^=== screen 1 /,/^=== screen 2 /p' "$out" | grep '^=== say ')
+[ "$(echo "$said_before_menu" | head -n 1)" = "=== say ATTIVITA' SULLE FRAZIONI" ] || fail "menu title said first"
+echo "$said_before_menu" | grep -qx '=== say R: fine. M: menu.' || fail "legend said as keys and meanings"
+# The question, said last, is the prompt over its two rows.
+[ "$(echo "$said_before_menu" | tail -n 2 | tr '\n' '|')" = \
+  "=== say scegli l'esercizio (1 - 2 - 3 -|=== say 4 - 5 - 6 - 7 - 8 - 9 )|" ] || fail "the question last"
+[ "$(sed -n 1p "$out")" = "=== say PROGETTO TALVO" ] || fail "credits said before their block"
 # The same program stops with status 3 when its input ends at a read.
 printf '\n' | "$program" --headless >"$out"
 status=$?

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common_frame/glyphs.hpp"
+#include "common_frame/narration.hpp"
 #include "common_frame/number_text.hpp"
 #include "common_frame/raster.hpp"
 #include "common_frame/typed_line.hpp"
@@ -34,6 +35,7 @@ void Screen::set_mode(GraphicsMode mode) {
     cells_.assign(static_cast<std::size_t>(columns_ * kRows), 0);
     row_ = 1;
     col_ = 1;
+    forget_spoken_grid();
     touch();
 }
 
@@ -47,6 +49,7 @@ void Screen::clear() {
     std::fill(cells_.begin(), cells_.end(), char32_t{0});
     row_ = 1;
     col_ = 1;
+    forget_spoken_grid();
     touch();
 }
 
@@ -83,6 +86,15 @@ void Screen::scroll_up() {
     std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(row_pixels * (kScrollRows - 1)),
               pixels_.begin() + static_cast<std::ptrdiff_t>(row_pixels * kScrollRows), std::uint8_t{0});
     for (auto& cell : echo_cells_) --cell.first;
+    ++scrolls_;
+    // What was said moves up with the text, so a scrolled row is not new to the pupil.
+    if (!spoken_cells_.empty()) {
+        std::copy(spoken_cells_.begin() + static_cast<std::ptrdiff_t>(row_cells),
+                  spoken_cells_.begin() + static_cast<std::ptrdiff_t>(row_cells * kScrollRows),
+                  spoken_cells_.begin());
+        std::fill(spoken_cells_.begin() + static_cast<std::ptrdiff_t>(row_cells * (kScrollRows - 1)),
+                  spoken_cells_.begin() + static_cast<std::ptrdiff_t>(row_cells * kScrollRows), char32_t{0});
+    }
     touch();
 }
 
@@ -137,8 +149,26 @@ void Screen::print_using(std::string_view picture, float x, End end) {
     print_item(decode_utf8(format_using(picture, x)), end);
 }
 
+void Screen::forget_spoken_grid() { spoken_cells_.clear(); }
+
+void Screen::narrate(int prompt_row) {
+    const ScreenImage now = image();
+    const PromptPlace place{prompt_row, now.cursor_row, now.cursor_col};
+    const TextGrid grid{cells_, columns_};
+    question_ = question_rows(grid, place);
+    speech_->say(narration_rows(TextGrid{spoken_cells_, columns_}, grid, place), Utterance::Narration);
+}
+
+void Screen::repeat(Utterance why) {
+    if (speech_ == nullptr) return;
+    speech_->say(why == Utterance::RepeatQuestion ? question_ : whole_screen_rows({cells_, columns_}), why);
+}
+
 std::string Screen::read_line(std::string_view prompt, bool question_mark, bool want_number) {
     for (;;) {
+        // The row the prompt begins on, followed through any scrolling its printing causes.
+        const int start_row = col_ > columns_ ? row_ + 1 : row_;
+        const int scrolls_before = scrolls_;
         for (char32_t c : decode_utf8(prompt)) put_char(c);
         if (question_mark) {
             put_char(U'?');
@@ -147,6 +177,7 @@ std::string Screen::read_line(std::string_view prompt, bool question_mark, bool 
         std::u32string typed;
         echo_cells_.clear();
         reading_ = true;
+        if (speech_ != nullptr) narrate(std::max(1, start_row - (scrolls_ - scrolls_before)));
         display_.line_wanted(image());
         for (;;) {
             const Key key = display_.next_key(image());
@@ -155,6 +186,10 @@ std::string Screen::read_line(std::string_view prompt, bool question_mark, bool 
                 throw InputEnded{};
             }
             if (key.kind == Key::Kind::Enter) break;
+            if (key.kind == Key::Kind::RepeatAll || key.kind == Key::Kind::RepeatQuestion) {
+                repeat(key.kind == Key::Kind::RepeatAll ? Utterance::RepeatAll : Utterance::RepeatQuestion);
+                continue;
+            }
             if (key.kind == Key::Kind::Backspace) {
                 if (typed.empty()) continue;
                 typed.pop_back();
@@ -184,6 +219,8 @@ std::string Screen::read_line(std::string_view prompt, bool question_mark, bool 
         }
         reading_ = false;
         echo_cells_.clear();
+        // The next read says what changed from here: the pupil knows what they just typed.
+        if (speech_ != nullptr) spoken_cells_ = cells_;
         new_line();
         display_.line_read();
         const auto accepted = accept_typed_line(encode_utf8(typed));

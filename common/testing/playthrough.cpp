@@ -53,7 +53,14 @@ void ScriptedDisplay::line_wanted(const ScreenImage& image) {
     s.cursor_row = image.cursor_row;
     s.cursor_col = image.cursor_col;
     s.beeps = beeps_;
+    s.said = std::move(narration_);
+    narration_.clear();
     snapshots.push_back(std::move(s));
+}
+
+void ScriptedDisplay::say(const std::vector<std::string>& rows, Utterance why) {
+    if (why == Utterance::Narration) narration_ = rows;
+    else repeats.push_back({why, rows});
 }
 
 Key ScriptedDisplay::next_key(const ScreenImage&) {
@@ -67,6 +74,8 @@ Key ScriptedDisplay::next_key(const ScreenImage&) {
     if (position_ < current_.size()) {
         const char32_t c = current_[position_++];
         if (c == U'\b') return {Key::Kind::Backspace, 0};
+        if (c == U'\x11') return {Key::Kind::RepeatAll, 0};
+        if (c == U'\x12') return {Key::Kind::RepeatQuestion, 0};
         return {Key::Kind::Character, c};
     }
     in_line_ = false;
@@ -83,7 +92,9 @@ float ScriptedRandom::next() {
 }
 
 Playthrough::Playthrough(std::vector<std::string> lines, float clock_start, float clock_step)
-    : display_(std::move(lines), clock_start, clock_step), screen_(display_) {}
+    : display_(std::move(lines), clock_start, clock_step), screen_(display_) {
+    screen_.set_speech(&display_);
+}
 
 void Playthrough::fix_random(std::vector<float> values) {
     screen_.set_random_source(std::make_unique<ScriptedRandom>(std::move(values)));

@@ -97,6 +97,10 @@ private:
     int colour_index(float colour) const;
     std::string read_line(std::string_view prompt, bool question_mark, bool want_number);
     void touch() { ++version_; }
+    // Speech: what this read says, and what F1 and F2 say again.
+    void narrate(int prompt_row);
+    void repeat(Utterance why);
+    void forget_spoken_grid();
 
     Display& display_;
     Speech* speech_ = nullptr;
@@ -112,6 +116,11 @@ private:
     std::vector<std::uint8_t> pixels_;
     std::vector<char32_t> cells_;
     std::vector<std::pair<int, int>> echo_cells_;  // where each typed character was echoed
+    int scrolls_ = 0;  // rows scrolled off the top so far
+    // With speech: the grid as the last read left it (scrolled along with the screen, emptied by
+    // a clear or a change of mode), and the question of the read in progress.
+    std::vector<char32_t> spoken_cells_;
+    std::vector<std::string> question_;
 };
 
 }  // namespace cf

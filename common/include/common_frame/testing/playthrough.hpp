@@ -13,6 +13,7 @@
 #include "common_frame/display.hpp"
 #include "common_frame/random_source.hpp"
 #include "common_frame/screen.hpp"
+#include "common_frame/speech.hpp"
 
 namespace cf::testing {
 
@@ -27,6 +28,7 @@ struct Snapshot {
     int cursor_row = 1;
     int cursor_col = 1;
     int beeps = 0;  // beeps heard before this read
+    std::vector<std::string> said;  // what this read said aloud, in order
 
     // The text of `length` cells from (row, col); blanks for empty cells.
     std::string text(int row, int col, int length) const;
@@ -37,10 +39,19 @@ struct Snapshot {
     bool shows(const std::string& text) const;
 };
 
-class ScriptedDisplay final : public Display {
+// What the pupil asked to hear again, and what they heard.
+struct Repeat {
+    Utterance why = Utterance::RepeatAll;
+    std::vector<std::string> said;
+};
+
+// The keyboard, the picture and the voice of a playthrough. In the typed lines, '\b' is the
+// Backspace key, '\x11' is F1 (the whole screen again) and '\x12' is F2 (the question again).
+class ScriptedDisplay final : public Display, public Speech {
 public:
     ScriptedDisplay(std::vector<std::string> lines, float clock_start, float clock_step);
     void line_wanted(const ScreenImage& image) override;
+    void say(const std::vector<std::string>& rows, Utterance why) override;
     Key next_key(const ScreenImage& image) override;
     void line_read() override;
     void pause(const ScreenImage&, float seconds) override { paused_ += seconds; }
@@ -49,6 +60,7 @@ public:
     void set_clock(float seconds) { clock_ = seconds; }
 
     std::vector<Snapshot> snapshots;
+    std::vector<Repeat> repeats;
     int beeps() const { return beeps_; }
     std::size_t lines_left() const { return lines_.size(); }
     float paused() const { return paused_; }
@@ -62,6 +74,7 @@ private:
     float clock_step_;
     int beeps_ = 0;
     float paused_ = 0.0f;
+    std::vector<std::string> narration_;  // said at the read about to begin
 };
 
 // Values handed out in order by Screen::random, for tests that fix the random numbers.
@@ -81,8 +94,9 @@ enum class Outcome { Ended, InputEnded, Returned };
 
 class Playthrough {
 public:
-    // The lines the pupil types, in order (a '\b' in a line is the Backspace key); the clock starts at clock_start and moves on by
-    // clock_step after each line read.
+    // The lines the pupil types, in order (see ScriptedDisplay for the keys that are not
+    // characters); the clock starts at clock_start and moves on by clock_step after each line
+    // read. The screen speaks: each snapshot holds what its read said.
     explicit Playthrough(std::vector<std::string> lines, float clock_start = 36000.0f,
                          float clock_step = 0.0f);
 
