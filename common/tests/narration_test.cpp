@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cleanup{"FINE.", "FINE."},
         // A legend is each key and what it does.
         Cleanup{"                     R=FINE   M=MENU ", "R: fine. M: menu."},
-        Cleanup{"R=FIN", "R: fin."}));
+        Cleanup{"R=FIN", "R: fin."},
+        Cleanup{"F =FINE M =MENU", "F: fine. M: menu."},
+        Cleanup{"x = 5", "x = 5"}));
 
 // The screen of a test: prints rows, then reads with a prompt; the snapshot holds what was said.
 TEST(Narration, TheFirstReadSaysEveryRowThenTheQuestion) {
