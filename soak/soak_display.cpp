@@ -83,10 +83,24 @@ cf::Key SoakDisplay::next_key(const cf::ScreenImage& image) {
     if (position_ < keys_.size()) {
         const char32_t c = keys_[position_++];
         if (c == U'\b' || c == 0x7F) return {cf::Key::Kind::Backspace, 0};
+        if (c == 0x11) return {cf::Key::Kind::RepeatAll, 0};
+        if (c == 0x12) return {cf::Key::Kind::RepeatQuestion, 0};
         return {cf::Key::Kind::Character, c};
     }
     in_line_ = false;
     return {cf::Key::Kind::Enter, 0};
+}
+
+void SoakDisplay::say(const std::vector<std::string>& rows, cf::Utterance) {
+    work();
+    for (const std::string& row : rows) {
+        if (row.empty()) throw Broken("an empty row was said");
+        if (row.front() == ' ' || row.back() == ' ') throw Broken("a row was said with blanks at an end");
+        for (const char c : row) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte == 0x7F) throw Broken("a control code was said");
+        }
+    }
 }
 
 void SoakDisplay::line_read() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common_frame/display.hpp"
+#include "common_frame/speech.hpp"
 #include "mischief.hpp"
 
 namespace soak {
@@ -18,7 +19,9 @@ struct Broken : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class SoakDisplay final : public cf::Display {
+// It also listens: every row the screen says must be something a voice can read, and the
+// typed bytes DC1 and DC2 are F1 and F2, so the repeats are soaked too.
+class SoakDisplay final : public cf::Display, public cf::Speech {
 public:
     SoakDisplay(Mischief& mischief, std::uint64_t lines, float clock_start, float clock_step);
     void line_wanted(const cf::ScreenImage& image) override;
@@ -27,6 +30,7 @@ public:
     void pause(const cf::ScreenImage& image, float seconds) override;
     void beep() override { work(); }
     float clock_seconds() override;
+    void say(const std::vector<std::string>& rows, cf::Utterance why) override;
 
     std::uint64_t lines_typed() const { return typed_; }
     std::uint64_t reads() const { return reads_; }

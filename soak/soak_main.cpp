@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
             Watchdog watchdog(display.heartbeat, program.name + " seed " + std::to_string(seed));
             for (;;) {
                 cf::Screen screen(display);
+                screen.set_speech(&display);
                 ++runs;
                 try {
                     program.run(screen);
