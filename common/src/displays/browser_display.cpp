@@ -12,7 +12,8 @@
 #include "../screen_text.hpp"
 
 // The page side lives in the program page (its script object `Fractions`); these are the calls
-// across. Keys come back as code points, or -1 for Backspace and -2 for Enter. Waiting for a key
+// across. Keys come back as code points, or one of the negative codes of kPageKeys (Backspace,
+// Enter, and F1/F2 or the page's two buttons asking to hear the screen again). Waiting for a key
 // suspends the program on a promise the page resolves when a key arrives, so a program waiting
 // at a prompt costs the page nothing.
 EM_JS(void, fractions_present,
@@ -35,6 +36,18 @@ namespace cf {
 
 namespace {
 
+// The page's codes for the keys that are not characters; the same numbers are in its script.
+struct PageKey {
+    int code;
+    Key::Kind kind;
+};
+constexpr PageKey kPageKeys[] = {
+    {-1, Key::Kind::Backspace},
+    {-2, Key::Kind::Enter},
+    {-3, Key::Kind::RepeatAll},       // F1, "Ripeti tutto"
+    {-4, Key::Kind::RepeatQuestion},  // F2, "Ripeti domanda"
+};
+
 constexpr float kLongestPause = 3600.0f;  // seconds; a pause is a stroke of an animation
 
 class BrowserDisplay final : public Display {
@@ -54,8 +67,9 @@ public:
     Key next_key(const ScreenImage& image) override {
         present(image);
         const int key = fractions_next_key();
-        if (key == -1) return {Key::Kind::Backspace, 0};
-        if (key == -2) return {Key::Kind::Enter, 0};
+        for (const PageKey& k : kPageKeys) {
+            if (key == k.code) return {k.kind, 0};
+        }
         if (key <= 0) return {Key::Kind::Closed, 0};
         return {Key::Kind::Character, static_cast<char32_t>(key)};
     }
