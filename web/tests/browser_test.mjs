@@ -3,7 +3,11 @@
 // its credits to its menu and ends on "m", keys arrive both from the keyboard and from the field
 // tablets type into, and no page asks anything of another host. The pages are opened straight
 // from the folder (file://) and from a local static server.
-// Given the native exercise_workshop too, the page's screens are compared with its headless run.
+// For listeners: what the program says reaches the live region and, with "Voce" on, the voice;
+// F1, F2 and the two repeat buttons say the screen or the question again; the focus stays on the
+// program and leaving a running program asks first.
+// Given the native exercise_workshop too, the page's screens, its rows for screen readers and its
+// announcements are compared with its headless run.
 //   node browser_test.mjs [SITE_DIR] [NATIVE_EXERCISE_WORKSHOP]
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
@@ -114,8 +118,14 @@ async function workshopRun(browser, base, label, typeOnTablet) {
           `${label}: "m" ends the program and the page says so`);
     check(await page.locator('#back').getAttribute('href') === 'index.html' &&
           await page.locator('#back').isVisible(), `${label}: the end message links back to the list`);
-    // Keys typed after the end go nowhere and break nothing.
+    // Keys typed after the end go nowhere and break nothing; the pupil's next Enter, still on
+    // the keyboard, does not leave the page.
+    check(await page.evaluate(() => document.activeElement.id !== 'back'),
+          `${label}: after the end the focus is not on the link back`);
+    const url = page.url();
     await page.keyboard.press('Enter');
+    await page.waitForTimeout(200);
+    check(page.url() === url, `${label}: Enter after the end stays on the page`);
     check(seen.errors.length === 0, `${label}: no error in the page${seen.errors.length ? ': ' + seen.errors.join(' | ') : ''}`);
     onlyOwnRequests(seen, base, label);
   } catch (e) {
@@ -141,31 +151,299 @@ async function creditsOf(browser, base, program) {
   }
 }
 
+// The headless run's reads: at each, the rows said ("=== say") and the 25 rows of the screen.
+function headlessReads(stdout) {
+  const reads = [];
+  let said = [];
+  const out = stdout.split('\n');
+  for (let i = 0; i < out.length; i++) {
+    if (out[i].startsWith('=== say ')) said.push(out[i].slice(8));
+    else if (/^=== screen \d+ /.test(out[i])) {
+      reads.push({ said, rows: out.slice(i + 1, i + 26).join('\n') + '\n' });
+      said = [];
+      i += 25;
+    }
+  }
+  return reads;
+}
+
+// What the page offers screen readers now: the rows of the screen and the announcement.
+async function forReaders(page) {
+  return page.evaluate(() => ({
+    rows: document.getElementById('text').textContent,
+    spoken: [...document.querySelectorAll('#spoken > div > div')].map(d => d.textContent),
+    blocks: document.getElementById('spoken').children.length,
+  }));
+}
+
+function firstDifference(page, headless, what) {
+  const i = page.findIndex((t, n) => t !== headless[n]);
+  return i < 0 ? '' : `; read ${i + 1} differs (${what}):\n${headless[i]}\n--- page:\n${page[i]}`;
+}
+
 // The same typed lines give the same screens in the page as in the headless run of the native
 // program: the text of the screen at the start of every read, through an animation, an exercise
-// left with "r" and the end on "m".
+// left with "r" and the end on "m". The rows for screen readers are the same rows, and the live
+// region announces what the headless run says; neither changes while the pupil types.
 async function sameAsHeadless(browser, base, headless) {
   const lines = ['', '1', '2', '240', '', '9', 'r', '2', 'm'];
-  const run = spawnSync(headless, ['--headless', '--clock=36000'], { input: lines.join('\n') + '\n', encoding: 'utf8' });
-  const blocks = run.stdout.split(/^=== screen \d+ .*\n/m).slice(1)
-    .map(b => b.split('\n').slice(0, 25).join('\n') + '\n');
-  check(run.status === 0 && blocks.length === lines.length, `headless run: ${blocks.length} reads, exit ${run.status}`);
+  const run = spawnSync(headless, ['--headless', '--voice', '--clock=36000'], { input: lines.join('\n') + '\n', encoding: 'utf8' });
+  const reads = headlessReads(run.stdout);
+  check(run.status === 0 && reads.length === lines.length, `headless run: ${reads.length} reads, exit ${run.status}`);
   const { page, seen } = await openPage(browser, `${base}/exercise_workshop.html`);
   try {
-    const shown = [];
+    const shown = [], rows = [], spoken = [];
+    const stirred = [];  // reads where typing changed what screen readers are given
     for (let n = 1; n <= lines.length; n++) {
       await page.waitForFunction(n => Fractions.state.reads >= n, n, WAIT);
-      shown.push(await page.evaluate(() => Fractions.state.text));
-      await page.keyboard.type(lines[n - 1]);
+      const text = await page.evaluate(() => Fractions.state.text);
+      const readers = await forReaders(page);
+      shown.push(text);
+      rows.push(readers.rows);
+      spoken.push(readers.spoken.join('\n'));
+      if (readers.blocks !== 1) stirred.push(`${n} (${readers.blocks} announcements kept)`);
+      if (lines[n - 1] !== '') {
+        const at = await page.evaluate(() => Fractions.state.cursor);
+        await page.keyboard.type(lines[n - 1]);
+        await page.waitForFunction(([at, len]) => Fractions.state.cursor.row !== at.row ||
+                                   Fractions.state.cursor.col === at.col + len,
+                                   [at, lines[n - 1].length], WAIT);
+        if (JSON.stringify(await forReaders(page)) !== JSON.stringify(readers)) stirred.push(n);
+      }
       await page.keyboard.press('Enter');
     }
     await page.waitForFunction(() => Fractions.state.ended, null, WAIT);
-    const first = shown.findIndex((t, i) => t !== blocks[i]);
-    check(first < 0, `the page shows what the headless run shows at all ${lines.length} reads` +
-                     (first < 0 ? '' : `; read ${first + 1} differs:\n${blocks[first]}--- page:\n${shown[first]}`));
+    check(firstDifference(shown, reads.map(r => r.rows), 'screen') === '',
+          `the page shows what the headless run shows at all ${lines.length} reads` +
+          firstDifference(shown, reads.map(r => r.rows), 'screen'));
+    check(firstDifference(rows, reads.map(r => r.rows), 'rows for screen readers') === '',
+          `the rows kept for screen readers are the headless rows at every read` +
+          firstDifference(rows, reads.map(r => r.rows), 'rows for screen readers'));
+    check(firstDifference(spoken, reads.map(r => r.said.join('\n')), 'announced') === '',
+          `the live region announces what the headless run says at every read` +
+          firstDifference(spoken, reads.map(r => r.said.join('\n')), 'announced'));
+    check(stirred.length === 0, `typing changes neither the rows nor the announcement${stirred.length ? ' (reads ' + stirred.join(', ') + ')' : ''}`);
     check(seen.errors.length === 0, `same run: no error in the page${seen.errors.length ? ': ' + seen.errors.join(' | ') : ''}`);
   } catch (e) {
     check(false, `same run as headless: ${e.message.split('\n')[0]}`);
+  } finally {
+    await page.close();
+  }
+}
+
+// The menu's question as the workshop says it.
+const MENU_QUESTION = ["scegli l'esercizio (1 - 2 - 3 -", '4 - 5 - 6 - 7 - 8 - 9 )'];
+
+// The rows the live region announces now, once its announcement number `n` has arrived.
+async function announced(page, n) {
+  await page.waitForFunction(n => Fractions.state.says >= n, n, WAIT);
+  return (await forReaders(page)).spoken;
+}
+
+// F1, F2 and the two buttons say the screen or the question again, type nothing, keep the keys
+// from the browser and leave the focus on the program.
+async function repeats(browser, base) {
+  const { page, seen } = await openPage(browser, `${base}/exercise_workshop.html`);
+  try {
+    await page.waitForFunction(() => Fractions.state.reading, null, WAIT);
+    await page.evaluate(() => window.addEventListener('keydown', e => { window.lastKeyKept = e.defaultPrevented; }));
+    await page.keyboard.press('Enter');
+    await waitForText(page, "ATTIVITA' SULLE FRAZIONI");
+    const says = await page.evaluate(() => Fractions.state.says);
+    const narration = await announced(page, says);
+    const screen = await page.evaluate(() => Fractions.state.text);
+    check(JSON.stringify(narration.slice(-2)) === JSON.stringify(MENU_QUESTION),
+          `repeats: the menu's narration ends with its question (${JSON.stringify(narration.slice(-2))})`);
+
+    // The menu comes on a cleared screen: its narration is the whole screen, in another order.
+    await page.keyboard.press('F1');
+    const all = await announced(page, says + 1);
+    check(JSON.stringify([...all].sort()) === JSON.stringify([...narration].sort()) &&
+          await page.evaluate(() => Fractions.state.said.why === 'all'),
+          `repeats: F1 announces the whole screen (${all.length} rows)`);
+    check(await page.evaluate(() => window.lastKeyKept), 'repeats: F1 is kept from the browser');
+
+    await page.evaluate(() => { document.querySelector('#spoken > div').dataset.old = 'yes'; });
+    await page.keyboard.press('F2');
+    const question = await announced(page, says + 2);
+    check(JSON.stringify(question) === JSON.stringify(MENU_QUESTION), `repeats: F2 announces the question (${JSON.stringify(question)})`);
+    check(await page.evaluate(() => window.lastKeyKept), 'repeats: F2 is kept from the browser');
+    await page.keyboard.press('F2');
+    await announced(page, says + 3);
+    check(await page.evaluate(() => !document.querySelector('#spoken > div').dataset.old),
+          'repeats: the question asked again is a new announcement, so it is read again');
+
+    await page.getByRole('button', { name: 'Ripeti tutto' }).click();
+    const byButton = await announced(page, says + 4);
+    check(JSON.stringify(byButton) === JSON.stringify(all), 'repeats: "Ripeti tutto" announces the whole screen');
+    check(await page.evaluate(() => document.activeElement.id === 'program'), 'repeats: after a button the focus is back on the program');
+    await page.getByRole('button', { name: 'Ripeti domanda' }).click();
+    check(JSON.stringify(await announced(page, says + 5)) === JSON.stringify(MENU_QUESTION),
+          'repeats: "Ripeti domanda" announces the question');
+
+    check(await page.evaluate(() => Fractions.state.text) === screen, 'repeats: the screen is as it was: nothing was typed');
+    await page.keyboard.type('1');
+    await page.keyboard.press('Enter');
+    await waitForText(page, 'scegli tra');
+    check(true, 'repeats: the answer typed after them is read as it was typed');
+    check(seen.errors.length === 0, `repeats: no error in the page${seen.errors.length ? ': ' + seen.errors.join(' | ') : ''}`);
+  } catch (e) {
+    check(false, `repeats: ${e.message.split('\n')[0]}`);
+  } finally {
+    await page.close();
+  }
+}
+
+// Stands in for the browser's speech: records what the page asks of it. Its voices arrive late,
+// only when the test hands them over, as they do in real browsers.
+function speechRecorder() {
+  const log = [];
+  let voices = [];
+  const listeners = [];
+  const synth = {
+    speaking: false, pending: false, paused: false,
+    speak(u) { log.push({ op: 'speak', text: u.text, lang: u.lang, voice: u.voice ? u.voice.name : null }); },
+    cancel() { log.push({ op: 'cancel' }); },
+    pause() {}, resume() {},
+    getVoices() { return voices; },
+    addEventListener(type, f) { if (type === 'voiceschanged') listeners.push(f); },
+    removeEventListener() {},
+  };
+  Object.defineProperty(window, 'speechSynthesis', { value: synth, configurable: true });
+  window.SpeechSynthesisUtterance = function (text) { this.text = text; this.lang = ''; this.voice = null; };
+  window.speechLog = log;
+  window.voicesArrive = () => {
+    voices = [{ name: 'English', lang: 'en-US', localService: true, default: true },
+              { name: 'Italiano in rete', lang: 'it-IT', localService: false },
+              { name: 'Italiano', lang: 'it_IT', localService: true }];
+    for (const f of listeners) f(new Event('voiceschanged'));
+  };
+}
+
+// The rows spoken between two points of the log.
+const spokenIn = (log) => log.filter(e => e.op === 'speak').map(e => e.text);
+
+// "Voce": off at first; turned on, it speaks each narration in Italian, an Italian voice once the
+// browser has one, cutting off what is still being said; the page remembers it.
+async function voice(browser, base) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 700 } });
+  await context.addInitScript(speechRecorder);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', e => errors.push(e.message));
+  const log = () => page.evaluate(() => window.speechLog.slice());
+  try {
+    await page.goto(`${base}/exercise_workshop.html`);
+    await page.waitForFunction(() => Fractions.state.reading && Fractions.state.says >= 1, null, WAIT);
+    const toggle = page.getByRole('button', { name: 'Voce' });
+    check(await toggle.getAttribute('aria-pressed') === 'false' && spokenIn(await log()).length === 0,
+          'voice: off at first, nothing spoken');
+
+    await toggle.click();
+    const credits = (await forReaders(page)).spoken;
+    const first = await log();
+    check(await toggle.getAttribute('aria-pressed') === 'true' &&
+          JSON.stringify(spokenIn(first)) === JSON.stringify(credits),
+          'voice: turned on, it says at once what was last said');
+    check(first.filter(e => e.op === 'speak').every(e => e.lang === 'it-IT' && e.voice === null),
+          'voice: before the browser has voices it speaks with lang it-IT');
+
+    await page.evaluate(() => window.voicesArrive());
+    await page.keyboard.press('Enter');
+    await waitForText(page, "ATTIVITA' SULLE FRAZIONI");
+    const menu = await announced(page, 2);
+    const after = (await log()).slice(first.length);
+    check(after.length > 0 && after[0].op === 'cancel' && JSON.stringify(spokenIn(after)) === JSON.stringify(menu),
+          `voice: the next narration cuts off the last one and is spoken row by row (${spokenIn(after).length} rows)`);
+    check(after.filter(e => e.op === 'speak').every(e => e.lang === 'it-IT' && e.voice === 'Italiano'),
+          `voice: once voices arrive, the Italian voice of this machine speaks (${[...new Set(after.filter(e => e.op === 'speak').map(e => e.voice))].join(', ')})`);
+
+    const before = (await log()).length;
+    await page.keyboard.press('F2');
+    await announced(page, 3);
+    const repeated = (await log()).slice(before);
+    check(repeated.length > 0 && repeated[0].op === 'cancel' &&
+          JSON.stringify(spokenIn(repeated)) === JSON.stringify(MENU_QUESTION),
+          'voice: F2 cuts off and says the question');
+
+    // Remembered: the page comes back with the voice on and says its credits.
+    await page.reload();
+    await page.waitForFunction(() => Fractions.state.reading && Fractions.state.says >= 1, null, WAIT);
+    check(await toggle.getAttribute('aria-pressed') === 'true' && spokenIn(await log()).length > 0,
+          'voice: the page remembers it is on');
+
+    await toggle.click();
+    const off = (await log()).length;
+    await page.keyboard.press('Enter');
+    await waitForText(page, "ATTIVITA' SULLE FRAZIONI");
+    await announced(page, 2);
+    const silent = (await log()).slice(off - 1);
+    check(await toggle.getAttribute('aria-pressed') === 'false' && silent[0].op === 'cancel' &&
+          spokenIn(silent).length === 0 && (await forReaders(page)).spoken.length > 0,
+          'voice: turned off, it stops at once and says nothing more, while the live region goes on');
+    check(await page.evaluate(() => localStorage.getItem('fractions-suite.voice')) === 'off', 'voice: kept off for next time');
+    check(errors.length === 0, `voice: no error in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
+  } catch (e) {
+    check(false, `voice: ${e.message.split('\n')[0]}`);
+  } finally {
+    await context.close();
+  }
+}
+
+// Where the focus is and what screen readers find: the focus starts on the program, shown by an
+// outline around the picture that fits on the page; the first Tab lands on a visible control; the
+// picture is labelled and the screen's rows are in the page as text; the header link asks before
+// leaving a running program.
+async function focusAndLeaving(browser, base) {
+  const { page, seen } = await openPage(browser, `${base}/exercise_workshop.html`);
+  try {
+    await page.waitForFunction(() => Fractions.state.reading, null, WAIT);
+    check(await page.evaluate(() => document.activeElement.id === 'program'), 'focus: the program has the focus at the start');
+    const ring = await page.evaluate(() => {
+      const program = document.getElementById('program');
+      const style = getComputedStyle(program);
+      const r = program.getBoundingClientRect(), stage = document.getElementById('stage').getBoundingClientRect();
+      const out = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
+      return { style: style.outlineStyle, width: parseFloat(style.outlineWidth), offset: parseFloat(style.outlineOffset),
+               fits: r.left - out >= stage.left && r.top - out >= stage.top &&
+                     r.right + out <= stage.right && r.bottom + out <= stage.bottom };
+    });
+    check(ring.style !== 'none' && ring.width >= 2 && ring.offset > 0 && ring.fits,
+          `focus: an outline around the picture, outside it and within the stage (${JSON.stringify(ring)})`);
+
+    const canvas = page.locator('#screen');
+    check(await canvas.getAttribute('role') === 'img' && /\w/.test(await canvas.getAttribute('aria-label') || ''),
+          'readers: the picture is an image with a label');
+    const tree = await page.locator('body').ariaSnapshot();
+    check(tree.includes('PROGETTO TALVO'), 'readers: the screen\'s rows are in the page as text for screen readers');
+    check(await page.locator('#spoken').getAttribute('aria-live') === 'polite' &&
+          (await forReaders(page)).spoken.includes('PROGETTO TALVO'), 'readers: the credits are announced politely');
+
+    await page.keyboard.press('Tab');
+    const tabbed = await page.evaluate(() => {
+      const e = document.activeElement, r = e.getBoundingClientRect();
+      return { id: e.id, tag: e.tagName, seen: e.checkVisibility({ opacityProperty: true, visibilityProperty: true }) && r.width > 4 && r.height > 4 };
+    });
+    check(tabbed.seen && tabbed.id !== 'typing', `focus: the first Tab lands on a visible control (${tabbed.tag}#${tabbed.id})`);
+
+    // The header link, while the program runs: "no" keeps the pupil in the program.
+    let asked = '';
+    page.once('dialog', d => { asked = d.message(); d.dismiss(); });
+    await page.locator('#leave').click();
+    check(asked === 'Uscire dal programma?' && page.url().endsWith('exercise_workshop.html'),
+          `leaving: the header link asks first ("${asked}") and "no" stays`);
+    check(await page.evaluate(() => document.activeElement.id === 'program'), 'leaving: after "no" the focus is back on the program');
+    await page.keyboard.press('Enter');
+    await waitForText(page, "ATTIVITA' SULLE FRAZIONI");
+    check(true, 'leaving: the program goes on after "no"');
+    // Enter on the link, then "yes": the list.
+    page.once('dialog', d => { asked = d.message(); d.accept(); });
+    await page.locator('#leave').focus();
+    await Promise.all([page.waitForURL(/index\.html$/, WAIT), page.keyboard.press('Enter')]);
+    check(true, 'leaving: Enter on the header link and "yes" lead to the list');
+    check(seen.errors.length === 0, `focus: no error in the page${seen.errors.length ? ': ' + seen.errors.join(' | ') : ''}`);
+  } catch (e) {
+    check(false, `focus: ${e.message.split('\n')[0]}`);
   } finally {
     await page.close();
   }
@@ -200,6 +478,9 @@ try {
   await indexOf(browser, fileBase);
   await workshopRun(browser, fileBase, 'file://', false);
   await workshopRun(browser, server.origin, 'http://127.0.0.1', true);
+  await repeats(browser, fileBase);
+  await voice(browser, fileBase);
+  await focusAndLeaving(browser, fileBase);
   if (process.argv[3]) await sameAsHeadless(browser, fileBase, path.resolve(process.argv[3]));
   else console.log('(no native exercise_workshop given: the comparison with its headless run is left out)');
   for (const p of PROGRAMS.slice(1)) {

@@ -18,12 +18,12 @@ namespace {
 
 int code_of(Utterance why) {
     switch (why) {
-    case Utterance::Narration:
-        return 0;
-    case Utterance::RepeatAll:
-        return 1;
-    case Utterance::RepeatQuestion:
-        return 2;
+        case Utterance::Narration:
+            return 0;
+        case Utterance::RepeatAll:
+            return 1;
+        case Utterance::RepeatQuestion:
+            return 2;
     }
     return 0;
 }
