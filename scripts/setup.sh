@@ -5,9 +5,10 @@
 # Packages to build and start the programs.
 FRACTIONS_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev)
 # Packages for every test as well: the fuzz targets (clang), the window run under Xvfb, the
-# terminal run under tmux, the package test, the benchmarks.
+# terminal run under tmux, the package test (Debian's checker, the software centres' validator,
+# the manual page formatter), the benchmarks.
 FRACTIONS_TEST_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}" clang libbenchmark-dev xvfb libxtst-dev
-                         tmux dpkg-dev desktop-file-utils)
+                         tmux dpkg-dev desktop-file-utils lintian appstream man-db)
 # Packages for the web pages and their browser test (web/tests/browser_test.sh): the compiler to
 # WebAssembly, the JavaScript parser its optimiser needs, and the browser the test drives. Node.js
 # and npm are the machine's own.
