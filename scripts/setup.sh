@@ -10,9 +10,9 @@ FRACTIONS_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgt
 FRACTIONS_TEST_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}" clang libbenchmark-dev xvfb libxtst-dev
                          tmux dpkg-dev desktop-file-utils lintian appstream man-db)
 # Packages for the web pages and their browser test (web/tests/browser_test.sh): the compiler to
-# WebAssembly, the JavaScript parser its optimiser needs, and the browser the test drives. Node.js
-# and npm are the machine's own.
-FRACTIONS_WEB_PACKAGES=(emscripten node-acorn chromium)
+# WebAssembly, the JavaScript parser its optimiser needs, the SVG renderer that draws the site's
+# icons, and the browser the test drives. Node.js and npm are the machine's own.
+FRACTIONS_WEB_PACKAGES=(emscripten node-acorn librsvg2-bin chromium)
 FRACTIONS_TEST_PACKAGES+=("${FRACTIONS_WEB_PACKAGES[@]}")
 # What the command sourcing this file needs; the test command widens it.
 FRACTIONS_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web pages (the web preset), runs the screen model's unit tests compiled to
-# WebAssembly under Node, then the browser test on the pages in the system's Chromium. Needs the
-# Debian packages emscripten, node-acorn, chromium, nodejs, npm and googletest; the test's one npm
+# WebAssembly under Node, then the browser tests on the pages in the system's Chromium: the pages
+# themselves, then the site installed as an app and used offline. Needs the Debian packages
+# emscripten, node-acorn, librsvg2-bin, chromium, nodejs, npm and googletest; the tests' one npm
 # package comes from the lock file beside this script.
 # Usage: web/tests/browser_test.sh [path/to/native/exercise_workshop]
 set -u
@@ -31,4 +32,8 @@ cd "$here" || exit 1
 npm ci --no-audit --no-fund --loglevel=error || { echo "browser test: npm ci failed"; exit 1; }
 # Given the native exercise_workshop, the pages' screens are also compared with its headless run.
 native=${1:+$(cd "$root" && realpath "$1")}
-node browser_test.mjs "$root/build/site" ${native:+"$native"}
+status=0
+node browser_test.mjs "$root/build/site" ${native:+"$native"} || status=1
+# The site installed as an app and used with the network off.
+node offline_test.mjs "$root/build/site" || status=1
+exit "$status"

@@ -6,7 +6,8 @@ import { readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
 
 const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.css': 'text/css', '.png': 'image/png', '.svg': 'image/svg+xml' };
+                '.css': 'text/css', '.png': 'image/png', '.svg': 'image/svg+xml',
+                '.webmanifest': 'application/manifest+json', '.txt': 'text/plain; charset=utf-8' };
 
 export async function startSiteServer(siteDir) {
   const root = path.resolve(siteDir);

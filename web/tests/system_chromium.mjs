@@ -13,7 +13,7 @@ export function chromiumPath() {
   }
 }
 
-export async function launchChromium() {
+export function chromiumArgs() {
   // No background traffic of the browser's own: the pages must be the only ones asking.
   const args = ['--disable-gpu', '--disable-dev-shm-usage', '--no-first-run',
                 '--no-default-browser-check', '--disable-extensions', '--mute-audio',
@@ -21,5 +21,17 @@ export async function launchChromium() {
                 '--disable-quic'];
   // Chromium refuses to run as root with its sandbox on.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+  return args;
+}
+
+export async function launchChromium() {
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: chromiumArgs() });
+}
+
+// A browser with a profile of its own on disk, as a pupil's is: only there does Chromium offer to
+// install a site as an app (a passing, private profile never may).
+export async function launchChromiumProfile(profileDir) {
+  return chromium.launchPersistentContext(profileDir, {
+    executablePath: chromiumPath(), headless: true, args: chromiumArgs(),
+    viewport: { width: 1024, height: 700 } });
 }
