@@ -22,8 +22,9 @@
 #include "speech/desktop_speech.hpp"
 #endif
 
+// The suite's one version number, given by the build from the top CMakeLists.txt.
 #ifndef CF_VERSION
-#define CF_VERSION "0.0.0"
+#error "CF_VERSION must be set by the build"
 #endif
 
 namespace cf {
