@@ -5,20 +5,21 @@
 # provided binaries, the screenshot) comes from these entries; a program that was not built is
 # left out.
 #
-#   fractions_suite_program(<program> KIND <kind>
+#   fractions_suite_program(<program> KIND <kind> [SECTION <manual section, 6 by default>]
 #       NAME_IT <menu name> COMMENT_IT <menu comment>
 #       SUMMARY_EN <manual page one-liner> SUMMARY_IT <the same in Italian>
 #       ABOUT_EN <what the pupil does> ABOUT_IT <the same in Italian>
 #       ANSWERS_EN <answers besides numbers> ANSWERS_IT <the same in Italian>
 #       [SCREENSHOT_LINES <line>... SCREENSHOT_CAPTION_EN <text> SCREENSHOT_CAPTION_IT <text>])
 #
-# KIND names the templates the pages come from: man/<kind>.6.in, man/<kind>.it.6.in and, when it
-# exists, desktop/<kind>.desktop.in. Every program that runs on the suite's displays is "pupil";
-# a program of another kind brings its own templates.
+# KIND names the templates the pages come from: man/<kind>.<section>.in, man/<kind>.it.<section>.in
+# and, when it exists, desktop/<kind>.desktop.in. Every program that runs on the suite's displays
+# is "pupil", in section 6 (games and education); a program of another kind brings its own
+# templates.
 # SCREENSHOT_LINES are typed into a headless run; the screen waiting for the next line is the
 # screenshot. Texts are plain: no markup of either page format.
 function(fractions_suite_program program)
-  set(fields KIND NAME_IT COMMENT_IT SUMMARY_EN SUMMARY_IT ABOUT_EN ABOUT_IT ANSWERS_EN ANSWERS_IT
+  set(fields KIND SECTION NAME_IT COMMENT_IT SUMMARY_EN SUMMARY_IT ABOUT_EN ABOUT_IT ANSWERS_EN ANSWERS_IT
       SCREENSHOT_CAPTION_EN SCREENSHOT_CAPTION_IT)
   # Parsed from the arguments as given, so the empty lines of a screenshot's script stay.
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "${fields}" "SCREENSHOT_LINES")
@@ -27,6 +28,9 @@ function(fractions_suite_program program)
       message(FATAL_ERROR "fractions_suite_program(${program}): ${required} is missing")
     endif()
   endforeach()
+  if(NOT ARG_SECTION)
+    set(ARG_SECTION 6)
+  endif()
   foreach(field IN LISTS fields)
     # Texts go into XML and roff as they are: none of the characters either format reads.
     if(ARG_${field} MATCHES "[<>&\\\\]" OR ARG_${field} MATCHES "^[.']")

@@ -69,8 +69,8 @@ listed() { printf '%s\n' "$contents" | grep -qE " \\./usr/$1\$"; }
 for program in "${programs[@]}"; do
     listed "bin/$program" || fail "usr/bin/$program is not in the package"
     listed "share/applications/$program.desktop" || fail "no desktop entry for $program"
-    listed "share/man/man6/$program.6.gz" || fail "no English manual page for $program"
-    listed "share/man/it/man6/$program.6.gz" || fail "no Italian manual page for $program"
+    listed "share/man/man[1-9]/$program\\.[1-9]\\.gz" || fail "no English manual page for $program"
+    listed "share/man/it/man[1-9]/$program\\.[1-9]\\.gz" || fail "no Italian manual page for $program"
 done
 listed share/icons/hicolor/scalable/apps/fractions-suite.svg || fail "no icon"
 listed share/doc/fractions-suite/copyright || fail "no copyright file"
@@ -131,7 +131,8 @@ for program in "${programs[@]}"; do
     # every option the program's own usage lists.
     options=$("$root/usr/bin/$program" --help </dev/null | grep -oE '^ +--[a-z-]+' | tr -d ' ' | sort -u)
     [ -n "$options" ] || fail "$program --help lists no option"
-    for page in "$root/usr/share/man/man6/$program.6.gz" "$root/usr/share/man/it/man6/$program.6.gz"; do
+    for page in "$root"/usr/share/man/man[1-9]/"$program".[1-9].gz "$root"/usr/share/man/it/man[1-9]/"$program".[1-9].gz; do
+        [ -f "$page" ] || fail "no manual page $page"
         name=${page#"$root"}
         warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
         [ -z "$warnings" ] || fail "$name formats with warnings: $warnings"
