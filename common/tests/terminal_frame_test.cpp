@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common_frame/testing/playthrough.hpp"
 #include "displays/terminal_painter.hpp"
@@ -157,14 +159,18 @@ TEST(TerminalFrame, PicturesKeepLinesBoxesAndEveryInk) {
     EXPECT_EQ(mixed.bg, kBlue);
 }
 
-TEST(TerminalFrame, PlainModeShowsInkAsHashesAndSendsNoColours) {
+TEST(TerminalFrame, PlainModeTellsColoursApartByCharacterAndSendsNoColours) {
     Playthrough p = blank_screen(GraphicsMode::Colour320);
     cf::Screen& s = p.screen();
-    s.plot(5, 5, 1);
+    s.fill_box(0, 0, 7, 7, 1);  // green, red and yellow boxes of one text cell each
+    s.fill_box(8, 0, 15, 7, 2);
+    s.fill_box(16, 0, 23, 7, 3);
+    s.plot(41, 5, 2);  // a single red pixel
     s.locate(2, 1);
     s.print_text("ok", cf::End::Stay);
     const TerminalFrame frame = cf::render_frame(s.image(), ColourDepth::Plain);
-    EXPECT_EQ(row_text(frame, 1).substr(0, 4), " #  ");
+    EXPECT_EQ(row_text(frame, 1).substr(0, 12), "##++..    + ")
+        << "green and red boxes must not look the same without colour";
     EXPECT_EQ(row_text(frame, 2).substr(0, 4), "o k ");
     for (const auto& cell : frame) {
         EXPECT_EQ(cell.fg, 0u);
@@ -176,6 +182,70 @@ TEST(TerminalFrame, PlainModeShowsInkAsHashesAndSendsNoColours) {
     EXPECT_FALSE(finals.empty());
     EXPECT_EQ(finals.find_first_not_of("HChl"), std::string::npos)
         << "only cursor moves and hiding or showing the cursor, no colours: " << finals;
+}
+
+// The parameters of the colour escapes (ESC [ ... m) in a terminal's output, in order.
+std::vector<int> colour_parameters(const std::string& out) {
+    std::vector<int> params;
+    for (std::size_t i = out.find("\x1b["); i != std::string::npos; i = out.find("\x1b[", i)) {
+        std::size_t j = i + 2;
+        while (j < out.size() && out[j] >= 0x20 && out[j] <= 0x3F) ++j;
+        if (j < out.size() && out[j] == 'm') {
+            std::size_t k = i + 2;
+            while (k < j) {
+                const std::size_t end = std::min(out.find(';', k), j);
+                params.push_back(std::stoi(out.substr(k, end - k)));
+                k = end + 1;
+            }
+        }
+        i = j;
+    }
+    return params;
+}
+
+TEST(TerminalFrame, TheLinuxConsoleGetsOnlyItsSixteenColoursAndHalfBlocks) {
+    // Its standard fonts hold the full block and the two half blocks but no quadrants; it shows
+    // 16 colours in front (bright ones as bold) and only the first 8 behind characters.
+    for (const GraphicsMode mode : {GraphicsMode::Colour320, GraphicsMode::Mono640}) {
+        Playthrough p = blank_screen(mode);
+        cf::Screen& s = p.screen();
+        for (int i = 0; i < 40; ++i) {  // boxes, lines and single pixels of every colour
+            const float c = static_cast<float>(i % 3 + 1);
+            s.fill_box(static_cast<float>(i * 7), 9, static_cast<float>(i * 7 + 4), 30, c);
+            s.draw_line(0, static_cast<float>(40 + i), static_cast<float>(i * 8), 99, c);
+            s.plot(static_cast<float>(i * 5 + 2), static_cast<float>(120 + i), c);
+        }
+        s.locate(20, 1);
+        s.print_text("testo giallo", cf::End::Stay);
+        const TerminalFrame frame = cf::render_frame(s.image(), ColourDepth::Console16);
+        int halves = 0;
+        for (int row = 1; row <= cf::kTerminalRows; ++row) {
+            for (int col = 1; col <= cf::kTerminalColumns; ++col) {
+                const cf::TerminalCell& cell = cf::cell_at(frame, row, col);
+                if (row == 20) continue;  // the text
+                EXPECT_TRUE(cell.glyph == U' ' || cell.glyph == U'\u2588' ||
+                            cell.glyph == U'\u2580' || cell.glyph == U'\u2584')
+                    << "a block the console fonts lack at " << row << "," << col;
+                halves += cell.glyph == U'\u2580' || cell.glyph == U'\u2584';
+                EXPECT_EQ(cf::console_rgb(cf::console_index(cell.fg)), cell.fg);
+                EXPECT_LT(cf::console_index(cell.bg), 8) << "a bright colour behind a character";
+            }
+        }
+        EXPECT_GT(halves, 40) << "the picture's detail is drawn with half blocks";
+        const cf::TerminalCell& text = cf::cell_at(frame, 20, 1);
+        EXPECT_EQ(text.glyph, U't');
+        EXPECT_EQ(text.fg, mode == GraphicsMode::Colour320 ? kYellow : kWhite);
+        EXPECT_EQ(text.bg, mode == GraphicsMode::Colour320 ? kBlue : kBlack);
+
+        cf::FramePainter painter(ColourDepth::Console16);
+        const std::string out = painter.paint(frame, {true, 20, 13});
+        const std::vector<int> params = colour_parameters(out);
+        EXPECT_FALSE(params.empty());
+        for (const int n : params) {
+            EXPECT_TRUE(n == 1 || n == 22 || (n >= 30 && n <= 37) || (n >= 40 && n <= 47))
+                << "colour code " << n << " is not one of the console's 16 colours";
+        }
+    }
 }
 
 TEST(TerminalFrame, ColourDepthFollowsTheEnvironment) {
@@ -193,6 +263,11 @@ TEST(TerminalFrame, ColourDepthFollowsTheEnvironment) {
         {"xterm", "truecolor", "1", ColourDepth::Plain},
         {"xterm", "truecolor", "", ColourDepth::TrueColour},  // an empty NO_COLOR does not count
         {"dumb", "truecolor", nullptr, ColourDepth::Plain},
+        {"linux", nullptr, nullptr, ColourDepth::Console16},
+        {"linux", "truecolor", nullptr, ColourDepth::Console16},  // its fonts still lack quadrants
+        {"linux-16color", nullptr, nullptr, ColourDepth::Console16},
+        {"linux", nullptr, "1", ColourDepth::Plain},
+        {"linuxish", nullptr, nullptr, ColourDepth::Palette256},
         {nullptr, nullptr, nullptr, ColourDepth::Plain},
     };
     for (const Case& c : cases) {
@@ -208,6 +283,14 @@ TEST(TerminalFrame, PaletteEntriesAreTheNearestColours) {
     EXPECT_EQ(cf::palette256_index(0x0000AA), 19);
     EXPECT_EQ(cf::palette256_index(0x808080), 244);
     EXPECT_EQ(cf::palette256_index(0xFFFF55), 227);
+    // The console's colours: the colour mode's inks are the bright forms of green, red and brown.
+    EXPECT_EQ(cf::console_index(0x0000AA), 4);
+    EXPECT_EQ(cf::console_index(0x55FF55), 10);
+    EXPECT_EQ(cf::console_index(0xFF5555), 9);
+    EXPECT_EQ(cf::console_index(0xFFFF55), 11);
+    EXPECT_EQ(cf::console_index(0xFFFFFF), 15);
+    EXPECT_EQ(cf::console_index(0x101010), 0);
+    EXPECT_EQ(cf::console_index(0xF0F0F0), 15);
 }
 
 TEST(TerminalPainter, RedrawsOnlyWhatChanged) {

@@ -173,11 +173,15 @@ public:
     TerminalDisplay& operator=(const TerminalDisplay&) = delete;
 
     Key next_key(const ScreenImage& image) override {
-        if (keys_.empty()) {
+        // While the window is too small the pupil sees only the request to enlarge it: no key
+        // is taken then, so nothing happens that the pupil cannot see.
+        if (keys_.empty() || too_small_) {
             show(image);
-            while (keys_.empty() && !interrupted_ && !input_closed_) wait_round(image, -1);
+            while ((keys_.empty() || too_small_) && !interrupted_ && !input_closed_) {
+                wait_round(image, -1);
+            }
         }
-        if (interrupted_ || keys_.empty()) return {Key::Kind::Closed, 0};
+        if (interrupted_ || keys_.empty() || too_small_) return {Key::Kind::Closed, 0};
         const Key key = keys_.front();
         keys_.pop_front();
         return key;
@@ -187,15 +191,19 @@ public:
         show(image);
         // No program pauses for long; a value out of reason must not wait for ever.
         const float wait = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, kLongestPause) : 0.0f;
+        // The time passes only while the picture is on the screen: an animation waits behind
+        // the request for a larger window and goes on when the pupil can see it again.
         using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                 std::chrono::duration<float>(wait));
+        float left_ms = wait * 1000.0f;
+        auto last = Clock::now();
         for (;;) {
             if (interrupted_) throw InputEnded{};
-            const auto left =
-                std::chrono::duration<float, std::milli>(deadline - Clock::now()).count();
-            if (left <= 0.0f) break;
-            wait_round(image, static_cast<int>(std::ceil(left)));
+            if (left_ms <= 0.0f) break;
+            const bool held = too_small_ && !input_closed_;
+            wait_round(image, held ? -1 : static_cast<int>(std::ceil(left_ms)));
+            const auto now = Clock::now();
+            if (!held) left_ms -= std::chrono::duration<float, std::milli>(now - last).count();
+            last = now;
         }
     }
 
@@ -325,6 +333,10 @@ private:
                 interrupted_ = true;
                 keys_.clear();
                 return;
+            }
+            if (too_small_) {
+                send(kBell);  // not taken: the pupil sees only the request for a larger window
+                continue;
             }
             if (keys_.size() < kMaxQueuedKeys) keys_.push_back(*key);
         }

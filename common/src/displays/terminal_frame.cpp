@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string_view>
+
+#include "terminal_areas.hpp"
 
 namespace cf {
 
@@ -37,18 +40,47 @@ constexpr char32_t kQuadrants[16] = {
     U'\u2597', U'\u259A', U'\u2590', U'\u259C', U'\u2584', U'\u2599', U'\u259F', U'\u2588',
 };
 
-// The colour an area of the plane shows: its most common ink colour, or 0 when it has no ink.
-// The plane holds colours 0 to 3 only.
-int area_colour(const ScreenImage& image, int x0, int y0, int w, int h) {
-    int counts[4] = {};
-    for (int y = y0; y < y0 + h; ++y) {
-        for (int x = x0; x < x0 + w; ++x) ++counts[image.pixel(x, y) & 3];
+// Without colour, each colour of a picture is a character of its own, so that green and red
+// boxes still look different: the background blank, then the three inks from the densest.
+constexpr char32_t kPlainCharacters[4] = {U' ', U'#', U'+', U'.'};
+
+// The Linux console's colours in the order of its colour escapes (30-37, then bright).
+constexpr std::uint32_t kConsoleColours[16] = {
+    0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
+    0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF,
+};
+constexpr int kConsoleBright = 8;
+constexpr char32_t kFullBlock = U'\u2588';
+constexpr char32_t kUpperHalf = U'\u2580';
+constexpr char32_t kLowerHalf = U'\u2584';
+
+// How many areas across and down a terminal cell shows: quadrants, halves on the Linux console
+// (its fonts have no quadrants), the whole cell without colour.
+struct CellSplit {
+    int across;
+    int down;
+};
+
+CellSplit split_for(ColourDepth depth) {
+    switch (depth) {
+        case ColourDepth::Plain:
+            return {1, 1};
+        case ColourDepth::Console16:
+            return {1, 2};
+        case ColourDepth::TrueColour:
+        case ColourDepth::Palette256:
+            break;
     }
-    int best = 0;
-    for (int c = 1; c < 4; ++c) {
-        if (counts[c] > 0 && (best == 0 || counts[c] > counts[best])) best = c;
-    }
-    return best;
+    return {2, 2};
+}
+
+// The colours a frame holds for a colour of the picture: on the Linux console those of its
+// palette, with only the first 8 behind characters.
+std::uint32_t shown_foreground(ColourDepth depth, std::uint32_t rgb) {
+    return depth == ColourDepth::Console16 ? console_rgb(console_index(rgb)) : rgb;
+}
+std::uint32_t shown_background(ColourDepth depth, std::uint32_t rgb) {
+    return depth == ColourDepth::Console16 ? console_rgb(console_index(rgb) % kConsoleBright) : rgb;
 }
 
 struct Shades {
@@ -109,11 +141,36 @@ Shades pick_shades(const std::array<int, 4>& areas) {
     return s;
 }
 
+// A terminal cell from the colours of its four quadrants.
+TerminalCell quadrant_cell(const std::array<int, 4>& areas, const auto& rgb) {
+    const Shades s = pick_shades(areas);
+    return {quadrant_block(s.mask), rgb(s.fg), rgb(s.bg)};
+}
+
+// A Linux console cell from the colours of its upper and lower halves. Of two colours one is the
+// character's ink and the other shows behind it, where the console has no bright colours: a
+// bright colour goes in front, else the picture's ink rather than its background.
+TerminalCell console_cell(int upper, int lower, const auto& rgb) {
+    const auto bright = [&](int c) { return console_index(rgb(c)) >= kConsoleBright; };
+    const auto fg = [&](int c) { return shown_foreground(ColourDepth::Console16, rgb(c)); };
+    const auto bg = [&](int c) { return shown_background(ColourDepth::Console16, rgb(c)); };
+    if (upper == lower) {
+        if (upper == 0) return {U' ', fg(0), bg(0)};
+        return {kFullBlock, fg(upper), bg(0)};
+    }
+    bool upper_in_front = upper != 0;
+    if (bright(upper) != bright(lower)) upper_in_front = bright(upper);
+    if (upper_in_front) return {kUpperHalf, fg(upper), bg(lower)};
+    return {kLowerHalf, fg(lower), bg(upper)};
+}
+
 }  // namespace
 
 ColourDepth colour_depth_for(const char* term, const char* colorterm, const char* no_color) {
     if (no_color && *no_color) return ColourDepth::Plain;
     if (!term || !*term || std::string_view(term) == "dumb") return ColourDepth::Plain;
+    const std::string_view t = term;
+    if (t == "linux" || t.starts_with("linux-")) return ColourDepth::Console16;
     if (colorterm) {
         const std::string_view c = colorterm;
         if (c == "truecolor" || c == "24bit") return ColourDepth::TrueColour;
@@ -129,11 +186,23 @@ char32_t shown_character(char32_t code) {
 
 char32_t quadrant_block(unsigned mask) { return kQuadrants[mask & 15u]; }
 
+char32_t plain_character(int colour) { return kPlainCharacters[colour & 3]; }
+
 TerminalFrame render_frame(const ScreenImage& image, ColourDepth depth) {
     TerminalFrame frame{};
     const int span = kTerminalColumns / image.columns;  // terminal columns per text cell
-    const int cell_w = 8 / span;                        // pixels across one terminal cell
-    const bool plain = depth == ColourDepth::Plain;
+    const CellSplit split = split_for(depth);
+    std::array<bool, kTerminalRows * kTerminalColumns> shows_text{};
+    for (int row = 1; row <= kTerminalRows; ++row) {
+        for (int text_col = 1; text_col <= image.columns; ++text_col) {
+            shows_text[static_cast<std::size_t>((row - 1) * image.columns + text_col - 1)] =
+                shown_character(image.cell(row, text_col)) != 0;
+        }
+    }
+    const PictureAreas areas(
+        image, kTerminalColumns * split.across, kTerminalRows * split.down,
+        std::span<const bool>(shows_text.data(),
+                              static_cast<std::size_t>(kTerminalRows * image.columns)));
     const auto rgb = [&](int index) { return palette_rgb(image.mode, image.background, index); };
     const int ink = image.mode == GraphicsMode::Colour320 ? 3 : 1;
     for (int row = 1; row <= kTerminalRows; ++row) {
@@ -141,33 +210,31 @@ TerminalFrame render_frame(const ScreenImage& image, ColourDepth depth) {
             const char32_t shown = shown_character(image.cell(row, text_col));
             const int first = terminal_column(image, text_col);
             for (int part = 0; part < span; ++part) {
-                TerminalCell& out = cell_at(frame, row, first + part);
+                const int col = first + part;
+                TerminalCell& out = cell_at(frame, row, col);
                 if (shown != 0) {
                     out.glyph = part == 0 ? shown : U' ';
-                    if (!plain) {
-                        out.fg = rgb(ink);
-                        out.bg = rgb(0);
+                    if (depth != ColourDepth::Plain) {
+                        out.fg = shown_foreground(depth, rgb(ink));
+                        out.bg = shown_background(depth, rgb(0));
                     }
                     continue;
                 }
-                const int x0 = (text_col - 1) * 8 + part * cell_w, y0 = (row - 1) * 8;
-                const int half_w = cell_w / 2;
-                const std::array<int, 4> areas = {
-                    area_colour(image, x0, y0, half_w, 4),
-                    area_colour(image, x0 + half_w, y0, half_w, 4),
-                    area_colour(image, x0, y0 + 4, half_w, 4),
-                    area_colour(image, x0 + half_w, y0 + 4, half_w, 4),
-                };
-                if (plain) {
-                    const bool inked =
-                        std::any_of(areas.begin(), areas.end(), [](int a) { return a != 0; });
-                    out.glyph = inked ? U'#' : U' ';
-                    continue;
+                const int x = (col - 1) * split.across, y = (row - 1) * split.down;
+                switch (depth) {
+                    case ColourDepth::Plain:
+                        out.glyph = plain_character(areas.colour(x, y));
+                        break;
+                    case ColourDepth::Console16:
+                        out = console_cell(areas.colour(x, y), areas.colour(x, y + 1), rgb);
+                        break;
+                    case ColourDepth::TrueColour:
+                    case ColourDepth::Palette256:
+                        out = quadrant_cell({areas.colour(x, y), areas.colour(x + 1, y),
+                                             areas.colour(x, y + 1), areas.colour(x + 1, y + 1)},
+                                            rgb);
+                        break;
                 }
-                const Shades s = pick_shades(areas);
-                out.glyph = quadrant_block(s.mask);
-                out.fg = rgb(s.fg);
-                out.bg = rgb(s.bg);
             }
         }
     }
@@ -197,5 +264,24 @@ int palette256_index(std::uint32_t rgb) {
     const int grey = 8 + 10 * grey_step;
     return distance(grey, grey, grey) < cube_distance ? 232 + grey_step : cube;
 }
+
+int console_index(std::uint32_t rgb) {
+    const auto distance = [rgb](std::uint32_t other) {
+        int sum = 0;
+        for (int shift : {16, 8, 0}) {
+            const int d =
+                static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF);
+            sum += d * d;
+        }
+        return sum;
+    };
+    int best = 0;
+    for (int i = 1; i < 16; ++i) {
+        if (distance(kConsoleColours[i]) < distance(kConsoleColours[best])) best = i;
+    }
+    return best;
+}
+
+std::uint32_t console_rgb(int index) { return kConsoleColours[index & 15]; }
 
 }  // namespace cf

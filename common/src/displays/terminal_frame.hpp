@@ -6,10 +6,12 @@
 //
 // Text is exact: a cell holding a character shows that character at its row and column. In the
 // 40-column mode every text cell is two terminal columns wide, the character followed by a
-// blank. A cell without text shows its 8x8 pixels as quadrant block characters: each terminal
-// cell is split into 2x2 areas, each area takes the colour of its ink (any pixel that is not
-// background makes the area ink, so a one-pixel line stays visible), and the two colours that
-// matter most become the cell's foreground and background.
+// blank. A cell without text shows its pixels with block characters: each terminal cell is
+// split into areas (2x2 quadrants, or upper and lower halves on the Linux console, or the whole
+// cell without colour), each area takes the colour that stands out from its surroundings (so
+// one-pixel lines and gaps stay visible, see terminal_areas.hpp), and the two colours that
+// matter most become the cell's foreground and background. Without colour, each colour of the
+// picture is a character of its own.
 
 #include <array>
 #include <cstdint>
@@ -26,15 +28,18 @@ inline constexpr int kTerminalRows = 25;
 enum class ColourDepth {
     TrueColour,  // 24-bit colour escapes
     Palette256,  // the 256-colour palette
-    Plain,       // no colour at all: '#' for ink, ' ' for background
+    Console16,   // the Linux text console: 16 colours (the first 8 only behind characters),
+                 // and of the block characters only the full block and the two half blocks
+    Plain,       // no colour at all: a character for each colour of a picture
 };
 
 // The depth the environment asks for: Plain when NO_COLOR is set (not empty) or TERM is dumb or
-// missing, TrueColour when COLORTERM says truecolor or 24bit, else Palette256. A null pointer is
-// a variable that is not set.
+// missing, Console16 when TERM is linux (or linux-...), TrueColour when COLORTERM says
+// truecolor or 24bit, else Palette256. A null pointer is a variable that is not set.
 ColourDepth colour_depth_for(const char* term, const char* colorterm, const char* no_color);
 
-// One character cell of the terminal. fg and bg are 0xRRGGBB; Plain frames leave them 0.
+// One character cell of the terminal. fg and bg are 0xRRGGBB, on the Linux console those of its
+// palette; Plain frames leave them 0.
 struct TerminalCell {
     char32_t glyph = U' ';
     std::uint32_t fg = 0;
@@ -74,5 +79,16 @@ inline int terminal_column(const ScreenImage& image, int text_col) {
 
 // The nearest entry of the 256-colour palette (its colour cube and grey ramp) to an RGB colour.
 int palette256_index(std::uint32_t rgb);
+
+// The nearest of the Linux console's 16 colours to an RGB colour, in the order of the colour
+// escapes: 0 to 7 black, red, green, brown, blue, magenta, cyan, grey, then 8 to 15 their bright
+// forms. Behind a character the console shows only the first 8: a bright colour there shows as
+// its plain form (index - 8).
+int console_index(std::uint32_t rgb);
+// The RGB colour of a console palette entry.
+std::uint32_t console_rgb(int index);
+
+// The character that stands for each colour of a picture (0 to 3) without colour.
+char32_t plain_character(int colour);
 
 }  // namespace cf

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal_keys.hpp"
 
+#include <string_view>
+
 namespace cf {
 
 namespace {
@@ -16,7 +18,39 @@ constexpr unsigned char kDelete = 0x7F;
 constexpr unsigned char kBell = 0x07;
 
 bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// The escape sequences (after the Escape) that are keys of a read: F1 and F2 as xterm sends
+// them, as rxvt and older terminals do, and as the Linux console does.
+struct NamedSequence {
+    std::string_view bytes;
+    Key::Kind kind;
+};
+constexpr NamedSequence kSequenceKeys[] = {
+    {"OP", Key::Kind::RepeatAll},   {"OQ", Key::Kind::RepeatQuestion},
+    {"[11~", Key::Kind::RepeatAll}, {"[12~", Key::Kind::RepeatQuestion},
+    {"[[A", Key::Kind::RepeatAll},  {"[[B", Key::Kind::RepeatQuestion},
+};
 }  // namespace
+
+void KeyDecoder::begin_sequence(State state, unsigned char byte) {
+    state_ = state;
+    sequence_length_ = 0;
+    keep(byte);
+}
+
+void KeyDecoder::keep(unsigned char byte) {
+    if (sequence_length_ < sequence_.size()) sequence_[sequence_length_] = static_cast<char>(byte);
+    ++sequence_length_;
+}
+
+std::optional<Key> KeyDecoder::sequence_key() const {
+    if (sequence_length_ > sequence_.size()) return std::nullopt;
+    const std::string_view bytes(sequence_.data(), sequence_length_);
+    for (const NamedSequence& s : kSequenceKeys) {
+        if (s.bytes == bytes) return Key{s.kind, 0};
+    }
+    return std::nullopt;
+}
 
 std::optional<Key> KeyDecoder::ground(unsigned char byte) {
     const bool after_cr = after_cr_;
@@ -89,10 +123,10 @@ std::optional<Key> KeyDecoder::feed(unsigned char byte) {
         case State::Escape:
             switch (byte) {
                 case '[':
-                    state_ = State::Csi;
+                    begin_sequence(State::Csi, byte);
                     break;
                 case 'O':
-                    state_ = State::Ss3;
+                    begin_sequence(State::Ss3, byte);
                     break;
                 case ']':
                 case 'P':
@@ -112,13 +146,29 @@ std::optional<Key> KeyDecoder::feed(unsigned char byte) {
             }
             return std::nullopt;
         case State::Csi:
-            if (byte >= 0x20 && byte <= 0x3F) return std::nullopt;  // parameters and intermediates
+            // The Linux console sends its first function keys as Escape [ [ and one letter.
+            if (byte == '[' && sequence_length_ == 1) {
+                keep(byte);
+                state_ = State::ConsoleKey;
+                return std::nullopt;
+            }
+            if (byte >= 0x20 && byte <= 0x3F) {  // parameters and intermediates
+                keep(byte);
+                return std::nullopt;
+            }
             state_ = State::Ground;
-            if (byte >= 0x40 && byte <= 0x7E) return std::nullopt;  // the final byte
+            if (byte >= 0x40 && byte <= 0x7E) {  // the final byte
+                keep(byte);
+                return sequence_key();
+            }
             return ground(byte);
+        case State::ConsoleKey:
         case State::Ss3:
             state_ = State::Ground;
-            if (byte >= 0x20 && byte <= 0x7E) return std::nullopt;
+            if (byte >= 0x20 && byte <= 0x7E) {
+                keep(byte);
+                return sequence_key();
+            }
             return ground(byte);
         case State::String:
             if (byte == kBell)

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the bytes a terminal sends in raw mode mean to a read: printable characters (UTF-8,
-// accented letters included), Backspace, Enter and Ctrl+C. Everything else (arrows, function
-// keys and the other escape sequences, Alt combinations, control characters, malformed UTF-8)
-// is swallowed, so nothing of it reaches the typed line. Pure: bytes in, keys out.
+// accented letters included), Backspace, Enter, Ctrl+C, and F1 and F2 (the whole screen or the
+// question heard again) in the forms common terminals and the Linux console send. Everything
+// else (arrows, other function keys and escape sequences, Alt combinations, control characters,
+// malformed UTF-8) is swallowed, so nothing of it reaches the typed line. Pure: bytes in, keys
+// out.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 #include "common_frame/display.hpp"
@@ -22,8 +26,17 @@ public:
     void give_up() { state_ = State::Ground; }
 
 private:
-    enum class State { Ground, Utf8, Escape, Csi, Ss3, String, StringEscape };
+    enum class State { Ground, Utf8, Escape, Csi, ConsoleKey, Ss3, String, StringEscape };
     std::optional<Key> ground(unsigned char byte);
+    void begin_sequence(State state, unsigned char byte);
+    void keep(unsigned char byte);
+    // The key a whole escape sequence stands for, if it is one of those read.
+    std::optional<Key> sequence_key() const;
+
+    // The bytes of the escape sequence being read, after the Escape; a longer one is no key.
+    static constexpr std::size_t kLongestSequence = 8;
+    std::array<char, kLongestSequence> sequence_{};
+    std::size_t sequence_length_ = 0;
 
     State state_ = State::Ground;
     char32_t code_ = 0;      // the UTF-8 character being gathered

@@ -45,6 +45,17 @@ void FramePainter::move_to(std::string& out, int row, int col) {
 
 void FramePainter::append_colour(std::string& out, bool background, std::uint32_t rgb) const {
     if (out.back() != '[') out += ';';
+    if (depth_ == ColourDepth::Console16) {
+        // Bright ink is the bold form of the first 8 colours; the console has no bright colours
+        // behind characters.
+        const int index = console_index(rgb);
+        if (background)
+            out += '4';
+        else
+            out += index >= 8 ? "1;3" : "22;3";
+        out += static_cast<char>('0' + index % 8);
+        return;
+    }
     out += background ? "48;" : "38;";
     if (depth_ == ColourDepth::TrueColour) {
         out += "2;";
