@@ -19,4 +19,5 @@ run() {
 }
 run "256 colours (TERM=xterm-256color)" TERM=xterm-256color
 run "24-bit colour (COLORTERM=truecolor)" TERM=xterm-256color COLORTERM=truecolor
+run "Linux console (TERM=linux)" TERM=linux
 run "no colour (NO_COLOR=1)" TERM=xterm-256color NO_COLOR=1

@@ -2,27 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The workshop in a text terminal, run under tmux and read back with capture-pane: the credits
 # texts at their places, the pictures in block characters, the menu after Enter, a smaller
-# window asking to be enlarged, and the terminal given back as it was after "m", after Ctrl+C
-# and after SIGTERM.
+# window asking to be enlarged and taking no key meanwhile, and the terminal given back as it
+# was after "m", after Ctrl+C and after SIGTERM.
 set -u
 program=$1
-export LC_ALL=C.UTF-8  # tmux draws characters outside ASCII only in a UTF-8 locale
-unset COLORTERM NO_COLOR TMUX
 work=$(mktemp -d)
-# A server of its own, on a socket in the scratch folder.
-t() { tmux -S "$work/tmux.socket" -f /dev/null "$@"; }
+session=none
+# shellcheck source=terminal_pane.sh
+source "$(dirname "$0")/terminal_pane.sh"
 cleanup() {
     t kill-server 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    echo "--- the terminal showed:"
-    t capture-pane -p -t "$session" 2>/dev/null
-    exit 1
-}
 
 # The program in a shell that stays: after the program it tells the exit status and the
 # terminal's modes, so both can be read from the pane.
@@ -41,37 +33,11 @@ start() {
     t new-session -d -s "$session" -x 80 -y 25 "$work/run.sh $session" || fail "tmux did not start"
 }
 
-# Waits up to 20 s for a command to succeed on the pane's text.
-wait_for() {
-    local what=$1
-    shift
-    for _ in $(seq 1 200); do
-        screen=$(t capture-pane -p -t "$session")
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "$what"
-}
-
-# The text of a 40-column text row from a column: each text cell is two terminal columns,
-# the character and a blank.
-text_at() {
-    local row=$1 col=$2 length=$3 line out="" i
-    line=$(printf '%s\n' "$screen" | sed -n "${row}p")
-    line=$(printf '%-80s' "$line")
-    for ((i = 0; i < length; i++)); do
-        out+="${line:$(((col - 1 + i) * 2)):1}"
-        [ "${line:$(((col - 1 + i) * 2 + 1)):1}" = " " ] || out+="<no blank>"
-    done
-    printf '%s' "$out"
-}
-shows() { [ "$(text_at "$1" "$2" "${#3}")" = "$3" ]; }
 terminal_char() {
     local line
     line=$(printf '%s\n' "$screen" | sed -n "${1}p")
     printf '%s' "${line:$(($2 - 1)):1}"
 }
-has_line() { printf '%s\n' "$screen" | grep -qx -- "$1"; }
 restored() { has_line "DONE $1" && has_line "echo icanon isig"; }
 modes_back() {
     [ "$(t display -p -t "$session" '#{alternate_on} #{cursor_flag}')" = "0 1" ] ||
@@ -122,11 +88,18 @@ wait_for "echo of an accented letter" shows 17 25 "è"
 t send-keys -t main BSpace
 wait_for "backspace" shows 17 24 "  "
 
-# A smaller window asks to be enlarged; the screen comes back when it is large enough again.
+# A smaller window asks to be enlarged and takes no key meanwhile: each key beeps, and the screen
+# comes back as it was when the window is large enough again, nothing typed at the prompt.
+t pipe-pane -t main "cat >'$work/main.out'"
 t resize-window -t main -x 60 -y 20
 wait_for "request for a larger window" has_line "Allarga la finestra: servono 80 colonne e 25 righe"
+t send-keys -t main 1 Enter
+bells() { [ "$(tr -cd '\a' <"$work/main.out" | wc -c)" -eq 2 ]; }
+wait_for "a beep for each of the two keys typed while the window was too small" bells
 t resize-window -t main -x 80 -y 25
 wait_for "menu after the window grew" shows 3 1 "ATTIVITA' SULLE FRAZIONI"
+shows 17 24 "  " || fail "a key typed while the window was too small was taken"
+t pipe-pane -t main
 
 t send-keys -t main m Enter
 wait_for "exit status 0 and line mode back after m" restored 0

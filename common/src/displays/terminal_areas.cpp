@@ -39,11 +39,15 @@ PictureAreas::PictureAreas(const ScreenImage& image, int columns, int rows,
     const int width = image.width, height = image.height;
     const int area_w = width / columns, area_h = height / rows;
     const auto at = [width](int x, int y) { return static_cast<std::size_t>(y * width + x); };
-    // Text cells are 8x8 pixels.
-    const auto colour = [&](int x, int y) {
-        if (shows_text[static_cast<std::size_t>((y / 8) * image.columns + x / 8)]) return 0;
-        return image.pixel(x, y) & 3;
-    };
+    // The colours as they count here: those of the text cells (8x8 pixels) as background.
+    std::vector<std::uint8_t> plane(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool text = shows_text[static_cast<std::size_t>((y / 8) * image.columns + x / 8)];
+            plane[at(x, y)] = text ? 0 : image.pixel(x, y) & 3;
+        }
+    }
+    const auto colour = [&](int x, int y) { return plane[at(x, y)]; };
 
     // How thin each pixel's stroke is: the shorter of the runs of its colour through it, across
     // and down, each measured as run * the other side of an area so that both are in the same

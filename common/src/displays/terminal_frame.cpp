@@ -147,13 +147,14 @@ TerminalCell quadrant_cell(const std::array<int, 4>& areas, const auto& rgb) {
     return {quadrant_block(s.mask), rgb(s.fg), rgb(s.bg)};
 }
 
-// A Linux console cell from the colours of its upper and lower halves. Of two colours one is the
-// character's ink and the other shows behind it, where the console has no bright colours: a
-// bright colour goes in front, else the picture's ink rather than its background.
-TerminalCell console_cell(int upper, int lower, const auto& rgb) {
-    const auto bright = [&](int c) { return console_index(rgb(c)) >= kConsoleBright; };
-    const auto fg = [&](int c) { return shown_foreground(ColourDepth::Console16, rgb(c)); };
-    const auto bg = [&](int c) { return shown_background(ColourDepth::Console16, rgb(c)); };
+// A Linux console cell from the colours of its upper and lower halves, given the console colour
+// of each colour of the picture. Of two colours one is the character's ink and the other shows
+// behind it, where the console has no bright colours: a bright colour goes in front, else the
+// picture's ink rather than its background.
+TerminalCell console_cell(int upper, int lower, const std::array<int, 4>& console) {
+    const auto bright = [&](int c) { return console[c] >= kConsoleBright; };
+    const auto fg = [&](int c) { return console_rgb(console[c]); };
+    const auto bg = [&](int c) { return console_rgb(console[c] % kConsoleBright); };
     if (upper == lower) {
         if (upper == 0) return {U' ', fg(0), bg(0)};
         return {kFullBlock, fg(upper), bg(0)};
@@ -204,6 +205,8 @@ TerminalFrame render_frame(const ScreenImage& image, ColourDepth depth) {
         std::span<const bool>(shows_text.data(),
                               static_cast<std::size_t>(kTerminalRows * image.columns)));
     const auto rgb = [&](int index) { return palette_rgb(image.mode, image.background, index); };
+    const std::array<int, 4> console = {console_index(rgb(0)), console_index(rgb(1)),
+                                        console_index(rgb(2)), console_index(rgb(3))};
     const int ink = image.mode == GraphicsMode::Colour320 ? 3 : 1;
     for (int row = 1; row <= kTerminalRows; ++row) {
         for (int text_col = 1; text_col <= image.columns; ++text_col) {
@@ -226,7 +229,7 @@ TerminalFrame render_frame(const ScreenImage& image, ColourDepth depth) {
                         out.glyph = plain_character(areas.colour(x, y));
                         break;
                     case ColourDepth::Console16:
-                        out = console_cell(areas.colour(x, y), areas.colour(x, y + 1), rgb);
+                        out = console_cell(areas.colour(x, y), areas.colour(x, y + 1), console);
                         break;
                     case ColourDepth::TrueColour:
                     case ColourDepth::Palette256:
