@@ -11,6 +11,8 @@ trap 'rm -f "$transcript"' EXIT
 fail() { echo "FAIL: $*"; tail -n 80 "$transcript"; exit 1; }
 
 coproc PATH_RUN { timeout 60 "$program" --headless --clock=36000+7; }
+# Kept at once: the shell forgets PATH_RUN_PID as soon as the program has ended.
+run_pid=$PATH_RUN_PID
 to_program=${PATH_RUN[1]}
 from_program=${PATH_RUN[0]}
 
@@ -65,7 +67,7 @@ while IFS= read -r line <&"$from_program"; do
     printf '%s\n' "$answer" >&"$to_program"
 done
 exec {to_program}>&-
-wait "$PATH_RUN_PID"
+wait "$run_pid"
 status=$?
 
 [ "$ended" -eq 1 ] || fail "the program did not end"

@@ -6,11 +6,14 @@
 set -u
 program=$1
 log=$(mktemp)
-trap 'rm -f "$log"; [ -n "${PROG_PID:-}" ] && kill "$PROG_PID" 2>/dev/null' EXIT
+prog_pid=
+trap 'rm -f "$log"; [ -n "$prog_pid" ] && kill "$prog_pid" 2>/dev/null' EXIT
 fail() { echo "FAIL: $*"; cat "$log"; exit 1; }
 
 # The clock moves on at every line, so each exercise draws new numbers.
 coproc PROG { "$program" --headless --clock=36000+7; }
+# Kept at once: the shell forgets PROG_PID as soon as the program has ended.
+prog_pid=$PROG_PID
 exec 3<&"${PROG[0]}" 4>&"${PROG[1]}"
 
 declare -a rows
@@ -80,7 +83,7 @@ next_screen
 type_line "M"
 next_screen
 [[ $header == "=== end" ]] || fail "no end after M: $header"
-wait "$PROG_PID" 2>/dev/null
+wait "$prog_pid" 2>/dev/null
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
 [ "$beeps" -eq 0 ] || fail "$beeps beeps: an answer was taken as wrong"
