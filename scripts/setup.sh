@@ -6,9 +6,9 @@
 FRACTIONS_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev)
 # Packages for every test as well: the fuzz targets (clang), the window run under Xvfb, the
 # terminal run under tmux, the package test (Debian's checker, the software centres' validator,
-# the manual page formatter), the benchmarks.
+# the manual page formatter), the benchmarks, the report's table read back by Python's csv module.
 FRACTIONS_TEST_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}" clang libbenchmark-dev xvfb libxtst-dev
-                         tmux dpkg-dev desktop-file-utils lintian appstream man-db)
+                         tmux dpkg-dev desktop-file-utils lintian appstream man-db python3)
 # Packages for the web pages and their browser test (web/tests/browser_test.sh): the compiler to
 # WebAssembly, the JavaScript parser its optimiser needs, the SVG renderer that draws the site's
 # icons, and the browser the test drives. Node.js and npm are the machine's own.

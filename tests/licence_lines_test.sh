@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file of the tree names its licence in one of its first three lines, so a file
 # copied out of the suite still says under which terms it may be shared. Data without comments
-# (JSON, the fuzz corpus, the Debian changelog) and prose (Markdown, the licence itself) are left out.
+# (JSON, CSV, the fuzz corpus, the Debian changelog) and prose (Markdown, the licence itself) are
+# left out.
 set -u
 top=${1:?usage: licence_lines_test.sh SOURCE_DIR}
 cd "$top" || exit 1
@@ -16,7 +17,7 @@ fi
 while IFS= read -r f; do
     [ -f "$f" ] || continue
     case "$f" in
-        fuzz/corpus/*|*.json|*.md|*.png|LICENSE|.gitignore|*/.gitignore|build/*|*/node_modules/*) continue ;;
+        fuzz/corpus/*|*.json|*.csv|*.md|*.png|LICENSE|.gitignore|*/.gitignore|build/*|*/node_modules/*) continue ;;
         */debian/changelog) continue ;;
     esac
     if ! head -n 3 "$f" | grep -qF "$tag"; then

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The comma-separated form of the results files: fields quoted when they hold a comma, a quote,
+// CR or LF, quotes inside doubled, records ended by "\n" (or "\r\n").
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace report {
+
+// What reading one record found.
+struct RecordRead {
+    bool well_formed = false;  // quotes closed and nothing stray between fields
+    std::size_t next = 0;      // where the following record starts
+};
+
+// Reads the record that starts at `at` into `fields`. A quoted field may run over line ends; a
+// quote left open, a quote inside an unquoted field or text after a closing quote makes the
+// record ill-formed. `at` must be below text.size().
+RecordRead read_record(std::string_view text, std::size_t at, std::vector<std::string>& fields);
+
+// Where the line after the one holding `at` starts (text.size() at the last line).
+std::size_t next_line(std::string_view text, std::size_t at);
+
+// Appends one field, quoted when it must be.
+void append_field(std::string& out, std::string_view field);
+
+}  // namespace report

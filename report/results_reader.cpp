@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results_reader.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "csv_record.hpp"
+#include "local_time.hpp"
+
+namespace report {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The programs that write results; a row naming another is not one of ours.
+constexpr std::string_view kPrograms[] = {"exercise_workshop", "level_path", "problem_modes",
+                                          "whole_from_part", "tiler_problem"};
+
+struct EndingName {
+    std::string_view text;
+    Ending ending;
+};
+constexpr EndingName kEndings[] = {{"completata", Ending::Completed},
+                                   {"R", Ending::LeftWithR},
+                                   {"M", Ending::EndedWithM},
+                                   {"chiusa", Ending::Closed}};
+
+// A whole number as the programs write it: digits only, few enough that a float holds it
+// exactly (below ten million).
+std::optional<float> whole_number(std::string_view text) {
+    if (text.empty() || text.size() > 7) return std::nullopt;
+    float value = 0.0f;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10.0f + static_cast<float>(c - '0');
+    }
+    return value;
+}
+
+// Text that can be shown as it is: well-formed UTF-8 with no control characters but line ends
+// (which a quoted field may hold). Bytes cut in the middle of a character, NULs left on the disk
+// by a power failure and terminal escapes all fail here.
+bool is_clean_text(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\n' && c != '\r') || c == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+        const bool c1_control = code >= 0x80 && code <= 0x9F;
+        if (overlong || surrogate || c1_control || code > 0x10FFFF) return false;
+        i += length;
+    }
+    return true;
+}
+
+bool is_header(const std::vector<std::string>& fields) {
+    return std::equal(fields.begin(), fields.end(), kColumnNames.begin(), kColumnNames.end());
+}
+
+}  // namespace
+
+std::optional<ResultRow> row_from_fields(std::vector<std::string>& fields) {
+    if (fields.size() != kColumnCount) return std::nullopt;
+    for (const std::string& f : fields) {
+        if (!is_clean_text(f)) return std::nullopt;
+    }
+    const auto time = read_local_time(fields[kDate]);
+    if (!time) return std::nullopt;
+    if (std::find(std::begin(kPrograms), std::end(kPrograms), fields[kProgram]) ==
+        std::end(kPrograms))
+        return std::nullopt;
+    if (fields[kActivity].empty()) return std::nullopt;
+    const auto right = whole_number(fields[kRight]);
+    const auto wrong = whole_number(fields[kWrong]);
+    const auto errors = whole_number(fields[kErrors]);
+    const auto seconds = whole_number(fields[kSeconds]);
+    const auto points = whole_number(fields[kPoints]);
+    if (!right || !wrong || !errors || !seconds || (!points && !fields[kPoints].empty()))
+        return std::nullopt;
+    const auto ending =
+        std::find_if(std::begin(kEndings), std::end(kEndings),
+                     [&](const EndingName& e) { return e.text == fields[kEnding]; });
+    if (ending == std::end(kEndings)) return std::nullopt;
+
+    ResultRow row;
+    row.instant = time->instant();
+    row.right = *right;
+    row.wrong = *wrong;
+    row.errors = *errors;
+    row.has_points = points.has_value();
+    row.points = points.value_or(0.0f);
+    row.seconds = *seconds;
+    row.ending = ending->ending;
+    std::move(fields.begin(), fields.end(), row.fields.begin());
+    return row;
+}
+
+std::string header_line() {
+    std::string line;
+    for (const std::string_view name : kColumnNames) {
+        if (!line.empty()) line.push_back(',');
+        line.append(name);
+    }
+    return line;
+}
+
+void ResultsReader::read(std::string_view text, std::string source_name) {
+    SourceTally tally{std::move(source_name)};
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '\n' || text.substr(at, 2) == "\r\n") {
+            at = next_line(text, at);
+            continue;
+        }
+        const RecordRead record = read_record(text, at, fields);
+        if (record.well_formed && is_header(fields)) {
+            at = record.next;
+            continue;
+        }
+        std::optional<ResultRow> row;
+        if (record.well_formed) row = row_from_fields(fields);
+        if (row) {
+            rows_.push_back(std::move(*row));
+            ++tally.rows;
+            at = record.next;
+        } else {
+            // Only this line is lost: a quote left open must not swallow the rows after it.
+            ++tally.skipped;
+            at = next_line(text, at);
+        }
+    }
+    sources_.push_back(std::move(tally));
+}
+
+std::vector<ResultRow> ResultsReader::take_rows() {
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const ResultRow& a, const ResultRow& b) { return a.instant < b.instant; });
+    // Identical rows have the same instant, so they sit in the same run of equal instants.
+    std::vector<ResultRow> kept;
+    kept.reserve(rows_.size());
+    std::size_t run_start = 0;
+    for (ResultRow& row : rows_) {
+        if (!kept.empty() && kept.back().instant != row.instant) run_start = kept.size();
+        const bool seen =
+            std::any_of(kept.begin() + static_cast<std::ptrdiff_t>(run_start), kept.end(),
+                        [&](const ResultRow& k) { return k.fields == row.fields; });
+        if (seen) {
+            ++duplicates_;
+            continue;
+        }
+        kept.push_back(std::move(row));
+    }
+    rows_.clear();
+    return kept;
+}
+
+std::size_t ResultsReader::skipped() const {
+    std::size_t total = 0;
+    for (const SourceTally& s : sources_) total += s.skipped;
+    return total;
+}
+
+}  // namespace report

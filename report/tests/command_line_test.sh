@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# fractions_report as a teacher runs it: on this computer's results, on a folder collected from
+# several machines with a damaged line and a file of another kind in it, with --csv read back by
+# Python's csv module, and with the options and messages around them.
+# Usage: command_line_test.sh FRACTIONS_REPORT VERSION PYTHON
+set -u
+program=$1
+version=$2
+python=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+fixtures=$here/fixtures
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*"
+    [ -f "$work/err" ] && sed 's/^/  stderr: /' "$work/err"
+    exit 1
+}
+[ -n "$python" ] || fail "no Python 3 interpreter found (Debian package python3)"
+report() { "$program" "$@" >"$work/out" 2>"$work/err"; }
+
+# Help, version, wrong options.
+report --help || fail "--help exits $?"
+grep -q -- '-o FILE' "$work/out" && grep -q 'report.html' "$work/out" || fail "--help says where the page goes"
+report --version || fail "--version exits $?"
+[ "$(cat "$work/out")" = "fractions_report $version" ] || fail "--version says '$(cat "$work/out")'"
+for wrong in --colour -x -o --output=; do
+    report "$wrong"
+    status=$?
+    [ "$status" -eq 2 ] || fail "$wrong: status $status, expected 2"
+    grep -q '^Usage: fractions_report' "$work/err" || fail "$wrong: no usage on standard error"
+done
+
+# Nothing to read yet on this computer.
+export XDG_STATE_HOME=$work/state HOME=$work/home
+report
+status=$?
+[ "$status" -eq 1 ] || fail "no results file: status $status, expected 1"
+grep -q "cannot read $work/state/fractions-suite/results.csv" "$work/err" &&
+    grep -q 'no results file could be read' "$work/err" || fail "no results file: the message"
+
+# This computer's results: the page beside them, its path printed.
+mkdir -p "$work/state/fractions-suite"
+cp "$fixtures/class_of_two.csv" "$work/state/fractions-suite/results.csv"
+report || fail "default run exits $?"
+page=$work/state/fractions-suite/report.html
+[ "$(cat "$work/out")" = "$page" ] || fail "default run prints '$(cat "$work/out")'"
+grep -q '<html lang="it">' "$page" && grep -q 'Anna Bianchi' "$page" || fail "default page content"
+# Without XDG_STATE_HOME the results are under ~/.local/state.
+mkdir -p "$work/home/.local/state/fractions-suite"
+cp "$fixtures/quoted_fields.csv" "$work/home/.local/state/fractions-suite/results.csv"
+XDG_STATE_HOME= report || fail "run with HOME only exits $?"
+[ "$(cat "$work/out")" = "$work/home/.local/state/fractions-suite/report.html" ] || fail "HOME run prints '$(cat "$work/out")'"
+grep -q 'Zoë Müller' "$work/home/.local/state/fractions-suite/report.html" || fail "HOME run read the HOME file"
+
+# A folder of several machines' files: one line cut by a power failure, a class list that is
+# no results file, a note that is no .csv at all.
+mkdir "$work/raccolta"
+cp "$fixtures/class_of_two.csv" "$work/raccolta/pc1.csv"
+cp "$fixtures/quoted_fields.csv" "$work/raccolta/pc2.csv"
+printf '%s\n' 'data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine' \
+    '2026-11-07T09:00:00+01:00,Luca Verdi,level_path,Livello 1,4,0,0,,80,completata' \
+    '2026-11-07T09:10:00+01:00,Luca Verdi,level_path,Liv' \
+    '2026-11-07T09:20:00+01:00,Luca Verdi,level_path,Livello 2,3,1,1,,95,R' >"$work/raccolta/pc3.csv"
+printf 'cognome,nome,classe\nBianchi,Anna,5A\nVerdi,Luca,5A\n' >"$work/raccolta/elenco.csv"
+echo "portare le chiavette" >"$work/raccolta/note.txt"
+report "$work/raccolta" -o "$work/classe.html" || fail "folder run exits $?"
+[ "$(cat "$work/out")" = "$work/classe.html" ] || fail "folder run prints '$(cat "$work/out")'"
+grep -q 'di un altro formato: <b>4</b>' "$work/classe.html" || fail "the foot counts 4 skipped lines"
+grep -q 'elenco.csv</span> (0 righe, 3 saltate)' "$work/classe.html" || fail "the foot names the foreign file"
+grep -q 'pc3.csv</span> (2 righe, 1 saltate)' "$work/classe.html" || fail "the foot names the damaged file"
+grep -q 'Luca Verdi' "$work/classe.html" && ! grep -q 'note.txt' "$work/classe.html" || fail "folder run read the .csv files only"
+ls -a "$work" | grep -q '^\.classe\.html\.' && fail "a temporary file was left beside the page"
+
+# --csv: the merged table on standard output, read back by Python's csv module.
+report --csv "$fixtures/class_of_two.csv" "$fixtures/quoted_fields.csv" || fail "--csv exits $?"
+cp "$work/out" "$work/merged.csv"
+"$python" "$here/read_back.py" "$work/merged.csv" "$fixtures/class_of_two.csv" "$fixtures/quoted_fields.csv" ||
+    fail "the merged table does not read back as the input rows"
+# Merged again with one of its own inputs, every row still comes once.
+report --csv "$work/merged.csv" "$fixtures/quoted_fields.csv" -o "$work/again.csv" || fail "--csv -o exits $?"
+[ "$(cat "$work/out")" = "$work/again.csv" ] && cmp -s "$work/merged.csv" "$work/again.csv" ||
+    fail "merging the merged table with a copy of its input changed it"
+
+# Nothing usable: an empty folder, a folder of another kind of file, a page nowhere to go.
+mkdir "$work/vuota" "$work/estranea"
+cp "$work/raccolta/elenco.csv" "$work/estranea/"
+report "$work/vuota"
+[ $? -eq 1 ] && grep -q 'no .csv file in this folder' "$work/err" || fail "empty folder: status and message"
+report "$work/estranea"
+[ $? -eq 1 ] && grep -q 'no results rows in what was read (3 lines skipped' "$work/err" || fail "foreign folder: status and message"
+report "$fixtures/class_of_two.csv" -o "$work/non/esiste/pagina.html"
+[ $? -eq 1 ] && grep -q "cannot write $work/non/esiste/pagina.html" "$work/err" || fail "no folder for the page: status and message"
+# A file name that holds a terminal escape is shown harmless in the messages.
+report "$work/$(printf 'a\033[2Jb').csv"
+[ $? -eq 1 ] && grep -q "cannot read $work/a?\[2Jb.csv" "$work/err" || fail "escape in a file name: the message"
+echo "fractions_report on the command line: ok"

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the results files: the comma-separated form, the rows a file can hold, and every kind
+// of line that must be read past and counted without losing the rows around it.
+#include "results_reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "csv_record.hpp"
+#include "merged_table.hpp"
+
+namespace report {
+namespace {
+
+const std::string kHeader =
+    "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine\n";
+const std::string kAnna =
+    "2026-12-23T14:05:09+01:00,Anna,exercise_workshop,8 - UGUAGLIANZA DI "
+    "FRAZIONI,5,1,1,,312,completata\n";
+const std::string kLuca = "2026-12-23T14:20:00+01:00,Luca,level_path,Livello 3,9,0,0,,140,R\n";
+
+std::vector<std::string> record_of(const std::string& text) {
+    std::vector<std::string> fields;
+    const RecordRead r = read_record(text, 0, fields);
+    if (!r.well_formed) return {"<ill-formed>"};
+    return fields;
+}
+
+TEST(ResultsCsv, FieldsAreReadAsQuotedAndWrittenBackSo) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"a,b,c\n", {"a", "b", "c"}},
+        {"a,,c", {"a", "", "c"}},
+        {"a,b\r\n", {"a", "b"}},
+        {"\"De Luca, Anna\",x\n", {"De Luca, Anna", "x"}},
+        {"\"il \"\"primo\"\"\",\"\"\n", {"il \"primo\"", ""}},
+        {"\"due\nrighe\",\"e\r\nancora\"\n", {"due\nrighe", "e\r\nancora"}},
+        {"a,\"b\"", {"a", "b"}},
+        {"\"aperta,b\n", {"<ill-formed>"}},
+        {"ab\"c,d\n", {"<ill-formed>"}},
+        {"\"ab\"c,d\n", {"<ill-formed>"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(record_of(c.text), c.fields) << c.text;
+        if (c.fields.front() == "<ill-formed>") continue;
+        std::string written;
+        for (std::size_t i = 0; i < c.fields.size(); ++i) {
+            if (i > 0) written += ',';
+            append_field(written, c.fields[i]);
+        }
+        EXPECT_EQ(record_of(written + "\n"), c.fields) << "written back as " << written;
+    }
+}
+
+TEST(ResultsReader, TakesTheRowsOfAFileWithTheirValues) {
+    ResultsReader reader;
+    reader.read(kHeader + kAnna +
+                    "2026-12-23T15:00:00+01:00,\"D'Angelo, Nicolò\",whole_from_part,Problema 2,"
+                    "3,2,2,40,600,chiusa\n",
+                "aula.csv");
+    const auto rows = reader.take_rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].pupil(), "Anna");
+    EXPECT_EQ(rows[0].activity(), "8 - UGUAGLIANZA DI FRAZIONI");
+    EXPECT_EQ(rows[0].right, 5.0f);
+    EXPECT_EQ(rows[0].wrong, 1.0f);
+    EXPECT_EQ(rows[0].errors, 1.0f);
+    EXPECT_FALSE(rows[0].has_points);
+    EXPECT_EQ(rows[0].seconds, 312.0f);
+    EXPECT_EQ(rows[0].ending, Ending::Completed);
+    EXPECT_EQ(rows[0].instant, 1798031109);  // 13:05:09 UTC
+    EXPECT_EQ(rows[1].pupil(), "D'Angelo, Nicolò");
+    EXPECT_TRUE(rows[1].has_points);
+    EXPECT_EQ(rows[1].points, 40.0f);
+    EXPECT_EQ(rows[1].ending, Ending::Closed);
+    ASSERT_EQ(reader.sources().size(), 1u);
+    EXPECT_EQ(reader.sources()[0].rows, 2u);
+    EXPECT_EQ(reader.skipped(), 0u);
+}
+
+// Each damaged line sits between two good rows: both are still read, and the line is counted.
+TEST(ResultsReader, ADamagedLineIsSkippedAndCountedAndTheRowsAroundItStay) {
+    const std::string damaged[] = {
+        // Cut by a power failure in the middle, then the next row appended after it.
+        "2026-12-23T14:10:00+01:00,Anna,level_path,Livel",
+        // What a file system can leave after a power failure: a run of NULs.
+        std::string(40, '\0'),
+        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,140",
+        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,140,R,extra",
+        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,nove,0,0,,140,R",
+        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,-1,0,0,,140,R",
+        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0.5,,140,R",
+        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,12345678,R",
+        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,x,140,R",
+        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,140,finita",
+        "2026-12-23T14:10:00+01:00,Anna,paint_program,Livello 3,9,0,0,,140,R",
+        "2026-12-23T14:10:00+01:00,Anna,level_path,,9,0,0,,140,R",
+        "2026-02-30T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,140,R",
+        "2026-12-23 14:10:00,Anna,level_path,Livello 3,9,0,0,,140,R",
+        "2026-12-23T14:10:00+01,Anna,level_path,Livello 3,9,0,0,,140,R",
+        "2026-12-23T24:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,140,R",
+        // A quote left open must not swallow the rows after it.
+        "2026-12-23T14:10:00+01:00,\"Anna,level_path,Livello 3,9,0,0,,140,R",
+        // Bytes of a character cut in two, and a terminal escape in a name.
+        "2026-12-23T14:10:00+01:00,Nicol\xC3,level_path,Livello 3,9,0,0,,140,R",
+        "2026-12-23T14:10:00+01:00,\x1B[2JAnna,level_path,Livello 3,9,0,0,,140,R",
+        "2026-12-23T14:10:00+01:00,\xC2\x9B"
+        "2JAnna,level_path,Livello 3,9,0,0,,140,R",
+        " ",
+    };
+    for (const std::string& line : damaged) {
+        ResultsReader reader;
+        reader.read(kHeader + kAnna + line + "\n" + kLuca, "aula.csv");
+        const auto rows = reader.take_rows();
+        ASSERT_EQ(rows.size(), 2u) << line;
+        EXPECT_EQ(rows[0].pupil(), "Anna") << line;
+        EXPECT_EQ(rows[1].pupil(), "Luca") << line;
+        EXPECT_EQ(reader.skipped(), 1u) << line;
+    }
+}
+
+TEST(ResultsReader, ARowCutShortAtTheEndOfTheFileIsCounted) {
+    ResultsReader reader;
+    reader.read(kHeader + kAnna + "2026-12-23T14:20:00+01:00,Luca,level_path,Livello 3,9,0,0,,14",
+                "aula.csv");
+    // The cut left a valid-looking number but no ending: the row is incomplete.
+    EXPECT_EQ(reader.take_rows().size(), 1u);
+    EXPECT_EQ(reader.skipped(), 1u);
+}
+
+TEST(ResultsReader, AForeignFileGivesNoRowsAndEveryLineOfItIsCounted) {
+    ResultsReader reader;
+    reader.read(kHeader + kAnna, "aula.csv");
+    reader.read("nome,cognome,classe\nAnna,Bianchi,5A\nLuca,Verdi,5A\n", "elenco.csv");
+    reader.read("\x89PNG\r\n\x1A\n", "immagine.csv");
+    EXPECT_EQ(reader.take_rows().size(), 1u);
+    ASSERT_EQ(reader.sources().size(), 3u);
+    EXPECT_EQ(reader.sources()[1].name, "elenco.csv");
+    EXPECT_EQ(reader.sources()[1].rows, 0u);
+    EXPECT_EQ(reader.sources()[1].skipped, 3u);
+    EXPECT_EQ(reader.sources()[2].skipped, 2u);
+    EXPECT_EQ(reader.skipped(), 5u);
+}
+
+TEST(ResultsReader, ByteOrderMarkLineEndsRepeatedHeadersAndEmptyLinesAreNotDamage) {
+    auto crlf = [](std::string s) { return s.insert(s.size() - 1, "\r"); };
+    ResultsReader reader;
+    // Two files joined one after the other, written on a system that ends lines with CR LF.
+    reader.read(
+        "\xEF\xBB\xBF" + crlf(kHeader) + crlf(kAnna) + "\r\n\n" + crlf(kHeader) + crlf(kLuca),
+        "uniti.csv");
+    const auto rows = reader.take_rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].fields[kEnding], "completata");
+    EXPECT_EQ(rows[1].fields[kEnding], "R");
+    EXPECT_EQ(reader.skipped(), 0u);
+}
+
+TEST(ResultsReader, RowsOfManyFilesComeInTimeOrderWhateverTheirOffsets) {
+    ResultsReader reader;
+    // 09:30 in London is later than 10:00 in Rome in summer (08:00 UTC).
+    reader.read(kHeader + "2026-07-01T09:30:00+01:00,B,level_path,Livello 1,1,0,0,,10,R\n" +
+                    "2026-07-01T07:59:59Z,A,level_path,Livello 1,1,0,0,,10,R\n",
+                "londra.csv");
+    reader.read(kHeader + "2026-07-01T10:00:00+02:00,C,level_path,Livello 1,1,0,0,,10,R\n" +
+                    "2026-07-01T03:00:00-05:00,D,level_path,Livello 1,1,0,0,,10,R\n",
+                "roma.csv");
+    std::string order;
+    for (const ResultRow& row : reader.take_rows()) order += row.pupil();
+    // 07:59:59, 08:00 (Rome, read first of the two at 08:00), 08:00 (New York), 08:30.
+    EXPECT_EQ(order, "ACDB");
+}
+
+TEST(ResultsReader, TheSameFileCollectedTwiceCountsEachRowOnce) {
+    ResultsReader reader;
+    reader.read(kHeader + kAnna + kLuca, "pc1.csv");
+    reader.read(kHeader + kAnna + kLuca, "pc1 (copia).csv");
+    // A second attempt in the same second by another pupil is no copy.
+    reader.read(kHeader +
+                    "2026-12-23T14:05:09+01:00,Marta,exercise_workshop,"
+                    "8 - UGUAGLIANZA DI FRAZIONI,5,1,1,,312,completata\n",
+                "pc2.csv");
+    const auto rows = reader.take_rows();
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(reader.duplicates(), 2u);
+}
+
+TEST(ResultsReader, TheMergedTableReadsBackAsTheSameRows) {
+    ResultsReader reader;
+    reader.read(kHeader + kLuca +
+                    "2026-12-23T09:00:00+01:00,\"Anna \"\"Nina\"\", B.\",problem_modes,"
+                    "\"due\nrighe\",1,2,3,4,5,M\n" +
+                    kAnna,
+                "aula.csv");
+    const auto rows = reader.take_rows();
+    const std::string table = merged_table(rows);
+    EXPECT_TRUE(table.starts_with(kHeader));
+    ResultsReader again;
+    again.read(table, "unita.csv");
+    const auto read_back = again.take_rows();
+    ASSERT_EQ(read_back.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(read_back[i].fields, rows[i].fields);
+    EXPECT_EQ(again.skipped(), 0u);
+    EXPECT_EQ(read_back[0].pupil(), "Anna \"Nina\", B.");
+}
+
+}  // namespace
+}  // namespace report
