@@ -2,14 +2,17 @@
 #include "class_report.hpp"
 
 #include <algorithm>
-#include <map>
+#include <array>
+#include <numeric>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace report {
 
 namespace {
 
+// Where the program stands in the suite's order (the reader takes only the suite's programs).
 std::size_t program_index(std::string_view program) {
     std::size_t i = 0;
     while (i + 1 < std::size(kProgramTitles) && kProgramTitles[i].program != program) ++i;
@@ -21,7 +24,7 @@ char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - '
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Pupils by name as a teacher looks for them: capitals and small letters together, then exact.
-bool name_less(const std::string& a, const std::string& b) {
+bool name_less(std::string_view a, std::string_view b) {
     const bool folded_less = std::lexicographical_compare(
         a.begin(), a.end(), b.begin(), b.end(),
         [](char x, char y) { return lower_ascii(x) < lower_ascii(y); });
@@ -82,36 +85,52 @@ bool natural_less(std::string_view a, std::string_view b) {
 ClassReport build_class_report(const std::vector<ResultRow>& rows) {
     ClassReport report;
 
-    // The activities and the pupils that occur, each once, in the order they are shown.
-    using ActivityKey = std::pair<std::size_t, std::string_view>;
-    const auto activity_less = [](const ActivityKey& x, const ActivityKey& y) {
-        if (x.first != y.first) return x.first < y.first;
-        return natural_less(x.second, y.second);
-    };
-    std::map<ActivityKey, std::size_t, decltype(activity_less)> activity_column(activity_less);
-    std::map<std::string_view, std::size_t> pupil_line;
+    // Each pupil and each activity gets a number when first met, and each row remembers its two.
+    std::unordered_map<std::string_view, std::size_t> pupil_number;
+    std::array<std::unordered_map<std::string_view, std::size_t>, std::size(kProgramTitles)>
+        activity_number;
+    std::vector<std::string_view> pupil_names;
+    std::vector<Activity> activities;
+    std::vector<std::pair<std::size_t, std::size_t>> numbers_of_row;
+    numbers_of_row.reserve(rows.size());
     for (const ResultRow& row : rows) {
-        activity_column.try_emplace({program_index(row.program()), row.activity()}, 0);
-        pupil_line.try_emplace(row.pupil(), 0);
+        const auto pupil = pupil_number.try_emplace(row.pupil(), pupil_names.size());
+        if (pupil.second) pupil_names.push_back(row.pupil());
+        const std::size_t program = program_index(row.program());
+        const auto activity =
+            activity_number[program].try_emplace(row.activity(), activities.size());
+        if (activity.second) activities.push_back({program, std::string(row.activity())});
+        numbers_of_row.emplace_back(pupil.first->second, activity.first->second);
     }
-    for (auto& [key, column] : activity_column) {
-        column = report.activities.size();
-        report.activities.push_back({key.first, std::string(key.second)});
+
+    // The order they are shown in: pupils by name, activities by program then by name.
+    std::vector<std::size_t> pupil_order(pupil_names.size()), activity_order(activities.size());
+    std::iota(pupil_order.begin(), pupil_order.end(), std::size_t{0});
+    std::iota(activity_order.begin(), activity_order.end(), std::size_t{0});
+    std::sort(pupil_order.begin(), pupil_order.end(), [&](std::size_t a, std::size_t b) {
+        return name_less(pupil_names[a], pupil_names[b]);
+    });
+    std::sort(activity_order.begin(), activity_order.end(), [&](std::size_t a, std::size_t b) {
+        if (activities[a].program != activities[b].program)
+            return activities[a].program < activities[b].program;
+        return natural_less(activities[a].name, activities[b].name);
+    });
+    std::vector<std::size_t> pupil_line(pupil_names.size()), activity_column(activities.size());
+    for (std::size_t i = 0; i < pupil_order.size(); ++i) {
+        pupil_line[pupil_order[i]] = i;
+        report.pupils.push_back(
+            {std::string(pupil_names[pupil_order[i]]), {}, std::vector<Cell>(activities.size())});
     }
-    std::vector<std::string> names;
-    names.reserve(pupil_line.size());
-    for (const auto& [name, line] : pupil_line) names.emplace_back(name);
-    std::sort(names.begin(), names.end(), name_less);
-    for (const std::string& name : names) {
-        pupil_line[name] = report.pupils.size();
-        report.pupils.push_back({name, {}, std::vector<Cell>(report.activities.size())});
+    for (std::size_t i = 0; i < activity_order.size(); ++i) {
+        activity_column[activity_order[i]] = i;
+        report.activities.push_back(std::move(activities[activity_order[i]]));
     }
 
     std::vector<std::vector<float>> errors_of(report.activities.size());
-    for (const ResultRow& row : rows) {
-        const std::size_t column =
-            activity_column.find({program_index(row.program()), row.activity()})->second;
-        Pupil& pupil = report.pupils[pupil_line.find(row.pupil())->second];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ResultRow& row = rows[i];
+        Pupil& pupil = report.pupils[pupil_line[numbers_of_row[i].first]];
+        const std::size_t column = activity_column[numbers_of_row[i].second];
         pupil.attempts.push_back(&row);
         Cell& cell = pupil.cells[column];
         ++cell.attempts;

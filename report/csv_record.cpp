@@ -19,15 +19,21 @@ std::size_t past_record_end(std::string_view text, std::size_t at) {
 }  // namespace
 
 RecordRead read_record(std::string_view text, std::size_t at, std::vector<std::string>& fields) {
-    fields.clear();
+    std::size_t count = 0;
+    const auto done = [&](bool well_formed, std::size_t next) {
+        fields.resize(count);
+        return RecordRead{well_formed, next};
+    };
     std::size_t p = at;
     for (;;) {
-        std::string& field = fields.emplace_back();
+        if (count == fields.size()) fields.emplace_back();
+        std::string& field = fields[count++];
+        field.clear();
         if (p < text.size() && text[p] == '"') {
             ++p;
             for (;;) {
                 const std::size_t quote = text.find('"', p);
-                if (quote == std::string_view::npos) return {false, text.size()};
+                if (quote == std::string_view::npos) return done(false, text.size());
                 field.append(text.substr(p, quote - p));
                 p = quote + 1;
                 if (p < text.size() && text[p] == '"') {
@@ -41,12 +47,13 @@ RecordRead read_record(std::string_view text, std::size_t at, std::vector<std::s
                 ++p;
                 continue;
             }
-            if (is_record_end(text, p)) return {true, past_record_end(text, p)};
-            return {false, next_line(text, p)};
+            if (is_record_end(text, p)) return done(true, past_record_end(text, p));
+            return done(false, next_line(text, p));
         }
-        const std::size_t stop = text.find_first_of(",\n\"", p);
-        const std::size_t end = stop == std::string_view::npos ? text.size() : stop;
-        if (end < text.size() && text[end] == '"') return {false, next_line(text, end)};
+        std::size_t end = p;
+        while (end < text.size() && text[end] != ',' && text[end] != '\n' && text[end] != '"')
+            ++end;
+        if (end < text.size() && text[end] == '"') return done(false, next_line(text, end));
         std::size_t field_end = end;
         if ((end == text.size() || text[end] == '\n') && field_end > p &&
             text[field_end - 1] == '\r')
@@ -56,7 +63,7 @@ RecordRead read_record(std::string_view text, std::size_t at, std::vector<std::s
             p = end + 1;
             continue;
         }
-        return {true, end == text.size() ? end : end + 1};
+        return done(true, end == text.size() ? end : end + 1);
     }
 }
 

@@ -18,7 +18,8 @@ struct RecordRead {
 
 // Reads the record that starts at `at` into `fields`. A quoted field may run over line ends; a
 // quote left open, a quote inside an unquoted field or text after a closing quote makes the
-// record ill-formed. `at` must be below text.size().
+// record ill-formed. `at` must be below text.size(). The strings already in `fields` are
+// reused, so that reading many records does not allocate for each.
 RecordRead read_record(std::string_view text, std::size_t at, std::vector<std::string>& fields);
 
 // Where the line after the one holding `at` starts (text.size() at the last line).

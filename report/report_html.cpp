@@ -2,8 +2,8 @@
 #include "report_html.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace report {
 
@@ -33,224 +33,9 @@ std::string_view ending_label(Ending e) {
     return "";
 }
 
-// A whole value (the files hold only whole numbers below ten million).
-std::string whole(float v) { return std::to_string(static_cast<long long>(std::nearbyint(v))); }
-
-// A value with at most one decimal, written the Italian way (1,5).
-std::string decimal(float v) {
-    if (v == std::nearbyint(v)) return whole(v);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
-    std::string s = text;
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-}
-
-// A coordinate of a chart, to a tenth of a pixel.
-void append_coordinate(std::string& out, float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
-    out += text;
-}
-
-std::string counted(std::size_t n, std::string_view one, std::string_view many) {
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
-}
-
-std::string counted(float n, std::string_view one, std::string_view many) {
-    return whole(n) + " " + std::string(n == 1.0f ? one : many);
-}
-
-// "2026-12-23T14:05:09+01:00" as the pupil's clock showed it: "23/12/2026 14:05".
-std::string shown_time(const ResultRow& row) {
-    const std::string& d = row.date();
-    return d.substr(8, 2) + "/" + d.substr(5, 2) + "/" + d.substr(0, 4) + " " + d.substr(11, 5);
-}
-
-std::string shown_day(const ResultRow& row) { return shown_time(row).substr(0, 10); }
-
-std::string duration(float seconds) {
-    const long long total = static_cast<long long>(std::nearbyint(seconds));
-    const long long h = total / 3600, m = total / 60 % 60, s = total % 60;
-    char text[64];
-    if (h > 0)
-        std::snprintf(text, sizeof text, "%lld h %02lld min", h, m);
-    else if (m > 0)
-        std::snprintf(text, sizeof text, "%lld min %02lld s", m, s);
-    else
-        std::snprintf(text, sizeof text, "%lld s", s);
-    return text;
-}
-
-// An attempt in a few words: its errors, its points where the program keeps them, how it ended.
-std::string result_text(const ResultRow& row) {
-    std::string text = counted(row.errors, "errore", "errori");
-    if (row.has_points) text += ", " + counted(row.points, "punto", "punti");
-    text += " · ";
-    text += ending_label(row.ending);
-    return text;
-}
-
-// The same attempt in full, for the tooltip.
-std::string result_detail(const ResultRow& row) {
-    std::string text = shown_time(row) + ": " + whole(row.right) + " giuste, " + whole(row.wrong) +
-                       " sbagliate, " + counted(row.errors, "errore", "errori");
-    if (row.has_points) text += ", " + counted(row.points, "punto", "punti");
-    return text + ", " + duration(row.seconds) + ", " + std::string(ending_label(row.ending));
-}
-
-std::string pupil_name(const std::string& name) {
-    if (name.empty()) return "<span class=\"senza-nome\">senza nome</span>";
-    return html_escape(name);
-}
-
-// Errors per attempt, the attempts in time order from left to right.
-void append_chart(std::string& out, const Pupil& pupil) {
-    const std::size_t n = pupil.attempts.size();
-    float most = 1.0f;
-    for (const ResultRow* row : pupil.attempts) most = std::max(most, row->errors);
-    const float plot_width = kChartWidth - kPlotLeft - kPlotRight;
-    const float plot_height = kChartHeight - kPlotTop - kPlotBottom;
-    const float bottom = kChartHeight - kPlotBottom;
-    const auto x_of = [&](std::size_t i) {
-        if (n == 1) return kPlotLeft + plot_width / 2.0f;
-        return kPlotLeft + plot_width * static_cast<float>(i) / static_cast<float>(n - 1);
-    };
-    const auto y_of = [&](float errors) { return bottom - plot_height * errors / most; };
-
-    const std::string label =
-        "Errori per tentativo di " + (pupil.name.empty() ? std::string("senza nome") : pupil.name) +
-        ", dal " + shown_day(*pupil.attempts.front()) + " al " + shown_day(*pupil.attempts.back()) +
-        ": " + counted(n, "tentativo", "tentativi") + ", al massimo " +
-        counted(most, "errore", "errori");
-    out += "<svg class=\"andamento\" viewBox=\"0 0 ";
-    out += whole(kChartWidth) + " " + whole(kChartHeight) + "\" width=\"" + whole(kChartWidth) +
-           "\" height=\"" + whole(kChartHeight) + "\" role=\"img\" aria-label=\"" +
-           html_escape(label) + "\"><title>" + html_escape(label) + "</title>";
-    // The scale: the most errors at the top, none at the bottom.
-    out += "<line class=\"asse\" x1=\"" + whole(kPlotLeft) + "\" y1=\"" + whole(bottom) +
-           "\" x2=\"" + whole(kChartWidth - kPlotRight) + "\" y2=\"" + whole(bottom) + "\"/>";
-    out += "<text class=\"scala\" x=\"" + whole(kPlotLeft - 4.0f) + "\" y=\"" +
-           whole(kPlotTop + 4.0f) + "\">" + whole(most) + "</text>";
-    out += "<text class=\"scala\" x=\"" + whole(kPlotLeft - 4.0f) + "\" y=\"" +
-           whole(bottom + 3.0f) + "\">0</text>";
-    if (n > 1) {
-        out += "<polyline class=\"linea\" points=\"";
-        for (std::size_t i = 0; i < n; ++i) {
-            if (i > 0) out += ' ';
-            append_coordinate(out, x_of(i));
-            out += ',';
-            append_coordinate(out, y_of(pupil.attempts[i]->errors));
-        }
-        out += "\"/>";
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        const ResultRow& row = *pupil.attempts[i];
-        out += "<circle class=\"";
-        out += row.ending == Ending::Completed ? "completata" : "non-completata";
-        out += "\" cx=\"";
-        append_coordinate(out, x_of(i));
-        out += "\" cy=\"";
-        append_coordinate(out, y_of(row.errors));
-        out += "\" r=\"2.5\"><title>" + html_escape(row.activity()) + " — " +
-               html_escape(result_detail(row)) + "</title></circle>";
-    }
-    out += "</svg>";
-}
-
-void append_cell(std::string& out, const Cell& cell) {
-    if (cell.attempts == 0) {
-        out += "<td class=\"vuota\">—</td>";
-        return;
-    }
-    out += "<td class=\"cella\"><div class=\"tentativi\">" +
-           counted(cell.attempts, "tentativo", "tentativi") + "</div>";
-    out += "<div class=\"migliore\" title=\"" + html_escape(result_detail(*cell.best)) +
-           "\">migliore: " + html_escape(result_text(*cell.best)) + "</div>";
-    out += "<div class=\"ultimo\" title=\"" + html_escape(result_detail(*cell.last)) +
-           "\">ultimo: " + html_escape(result_text(*cell.last)) + "</div>";
-    out += "<div class=\"tempo\">tempo: " + duration(cell.seconds) + "</div></td>";
-}
-
-void append_pupils_table(std::string& out, const ClassReport& report) {
-    out +=
-        "<section class=\"alunni\"><h2>Alunni</h2><div class=\"scorre\"><table "
-        "class=\"alunni\"><thead><tr><th rowspan=\"2\" scope=\"col\">Alunno</th><th "
-        "rowspan=\"2\" scope=\"col\">Errori per tentativo</th>";
-    // One heading over the activities of each program.
-    for (std::size_t i = 0; i < report.activities.size();) {
-        std::size_t j = i;
-        while (j < report.activities.size() &&
-               report.activities[j].program == report.activities[i].program)
-            ++j;
-        out +=
-            "<th colspan=\"" + std::to_string(j - i) + "\" scope=\"colgroup\" class=\"programma\">";
-        out += html_escape(kProgramTitles[report.activities[i].program].title);
-        out += "</th>";
-        i = j;
-    }
-    out += "</tr><tr>";
-    for (const Activity& a : report.activities) {
-        out += "<th scope=\"col\" class=\"attivita\">" + html_escape(a.name) + "</th>";
-    }
-    out += "</tr></thead><tbody>";
-    for (const Pupil& pupil : report.pupils) {
-        out += "<tr><th scope=\"row\" class=\"nome\">" + pupil_name(pupil.name) +
-               "</th><td class=\"grafico\">";
-        append_chart(out, pupil);
-        out += "</td>";
-        for (const Cell& cell : pupil.cells) append_cell(out, cell);
-        out += "</tr>";
-    }
-    out += "</tbody></table></div></section>";
-}
-
-void append_class_view(std::string& out, const ClassReport& report) {
-    out +=
-        "<section class=\"classe\"><h2>La classe</h2><table class=\"classe\"><thead><tr>"
-        "<th scope=\"col\">Programma</th><th scope=\"col\">Attività</th>"
-        "<th scope=\"col\">Alunni che l'hanno provata</th>"
-        "<th scope=\"col\">Alunni che l'hanno completata</th>"
-        "<th scope=\"col\">Errori per tentativo (mediana)</th></tr></thead><tbody>";
-    for (std::size_t i = 0; i < report.activities.size(); ++i) {
-        const Activity& a = report.activities[i];
-        const ActivitySummary& s = report.summaries[i];
-        out += "<tr><td>" + html_escape(kProgramTitles[a.program].title) +
-               "</td><th scope=\"row\">" + html_escape(a.name) + "</th><td class=\"provata\">" +
-               std::to_string(s.pupils_tried) + "</td><td class=\"completata\">" +
-               std::to_string(s.pupils_completed) + "</td><td class=\"mediana\">" +
-               decimal(s.median_errors) + "</td></tr>";
-    }
-    out += "</tbody></table></section>";
-}
-
-void append_reading_note(std::string& out, const ResultsReader& reader) {
-    out += "<footer class=\"letture\"><p>Letti: ";
-    bool first = true;
-    for (const SourceTally& s : reader.sources()) {
-        if (!first) out += "; ";
-        first = false;
-        out += "<span class=\"fonte\">" + html_escape(s.name) + "</span> (" +
-               counted(s.rows, "riga", "righe");
-        if (s.skipped > 0) out += ", " + std::to_string(s.skipped) + " saltate";
-        out += ")";
-    }
-    out +=
-        ".</p><p class=\"saltate\">Righe saltate perché danneggiate o di un altro formato: "
-        "<b>" +
-        std::to_string(reader.skipped()) + "</b>.</p>";
-    if (reader.duplicates() > 0) {
-        out += "<p class=\"doppie\">Righe presenti più volte, contate una volta sola: <b>" +
-               std::to_string(reader.duplicates()) + "</b>.</p>";
-    }
-    out += "</footer>";
-}
-
-}  // namespace
-
-std::string html_escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+// Texts and numbers appended to the page as it grows: the page of a school year is tens of
+// megabytes, so nothing is built twice.
+void put_escaped(std::string& out, std::string_view text) {
     for (const char c : text) {
         switch (c) {
             case '&':
@@ -272,6 +57,327 @@ std::string html_escape(std::string_view text) {
                 out += c;
         }
     }
+}
+
+void put_count(std::string& out, long long n) {
+    char text[24];
+    const auto end = std::to_chars(text, text + sizeof text, n).ptr;
+    out.append(text, end);
+}
+
+// A whole value (the files hold only whole numbers below ten million).
+void put_whole(std::string& out, float v) {
+    put_count(out, static_cast<long long>(std::nearbyint(v)));
+}
+
+// A value to a tenth, with the given decimal sign; whole values without decimals when asked.
+void put_tenths(std::string& out, float v, char point, bool drop_zero) {
+    const long long tenths = static_cast<long long>(std::nearbyint(v * 10.0f));
+    if (tenths < 0) out += '-';
+    const long long size = tenths < 0 ? -tenths : tenths;
+    put_count(out, size / 10);
+    if (drop_zero && size % 10 == 0) return;
+    out += point;
+    out += static_cast<char>('0' + size % 10);
+}
+
+// A coordinate of a chart, to a tenth of a pixel.
+void put_coordinate(std::string& out, float v) { put_tenths(out, v, '.', false); }
+
+// A median, written the Italian way (2,5).
+void put_decimal(std::string& out, float v) { put_tenths(out, v, ',', true); }
+
+void put_counted(std::string& out, long long n, std::string_view one, std::string_view many) {
+    put_count(out, n);
+    out += ' ';
+    out.append(n == 1 ? one : many);
+}
+
+void put_counted(std::string& out, float n, std::string_view one, std::string_view many) {
+    put_counted(out, static_cast<long long>(std::nearbyint(n)), one, many);
+}
+
+// "2026-12-23T14:05:09+01:00" as the pupil's clock showed it: "23/12/2026 14:05" (the reader
+// took only dates of that form).
+void put_day(std::string& out, const ResultRow& row) {
+    const std::string_view d = row.date();
+    put_escaped(out, d.substr(8, 2));
+    out += '/';
+    put_escaped(out, d.substr(5, 2));
+    out += '/';
+    put_escaped(out, d.substr(0, 4));
+}
+
+void put_time(std::string& out, const ResultRow& row) {
+    put_day(out, row);
+    out += ' ';
+    put_escaped(out, row.date().substr(11, 5));
+}
+
+void put_duration(std::string& out, float seconds) {
+    const long long total = static_cast<long long>(std::nearbyint(seconds));
+    const long long h = total / 3600, m = total / 60 % 60, s = total % 60;
+    const auto two_digits = [&](long long n) {
+        out += static_cast<char>('0' + n / 10);
+        out += static_cast<char>('0' + n % 10);
+    };
+    if (h > 0) {
+        put_count(out, h);
+        out += " h ";
+        two_digits(m);
+        out += " min";
+    } else if (m > 0) {
+        put_count(out, m);
+        out += " min ";
+        two_digits(s);
+        out += " s";
+    } else {
+        put_count(out, s);
+        out += " s";
+    }
+}
+
+// An attempt in a few words: its errors, its points where the program keeps them, how it ended.
+void put_result(std::string& out, const ResultRow& row) {
+    put_counted(out, row.errors, "errore", "errori");
+    if (row.has_points) {
+        out += ", ";
+        put_counted(out, row.points, "punto", "punti");
+    }
+    out += " · ";
+    out += ending_label(row.ending);
+}
+
+// The same attempt in full, for the tooltip.
+void put_result_detail(std::string& out, const ResultRow& row) {
+    put_time(out, row);
+    out += ": ";
+    put_whole(out, row.right);
+    out += " giuste, ";
+    put_whole(out, row.wrong);
+    out += " sbagliate, ";
+    put_counted(out, row.errors, "errore", "errori");
+    if (row.has_points) {
+        out += ", ";
+        put_counted(out, row.points, "punto", "punti");
+    }
+    out += ", ";
+    put_duration(out, row.seconds);
+    out += ", ";
+    out += ending_label(row.ending);
+}
+
+void put_pupil_name(std::string& out, const std::string& name) {
+    if (name.empty())
+        out += "<span class=\"senza-nome\">senza nome</span>";
+    else
+        put_escaped(out, name);
+}
+
+// The pupil's name inside a label or an attribute.
+void put_pupil_label(std::string& out, const std::string& name) {
+    if (name.empty())
+        out += "senza nome";
+    else
+        put_escaped(out, name);
+}
+
+// Errors per attempt, the attempts in time order from left to right.
+void put_chart(std::string& out, const Pupil& pupil) {
+    const std::size_t n = pupil.attempts.size();
+    float most = 1.0f;
+    for (const ResultRow* row : pupil.attempts) most = std::max(most, row->errors);
+    const float plot_width = kChartWidth - kPlotLeft - kPlotRight;
+    const float plot_height = kChartHeight - kPlotTop - kPlotBottom;
+    const float bottom = kChartHeight - kPlotBottom;
+    const auto x_of = [&](std::size_t i) {
+        if (n == 1) return kPlotLeft + plot_width / 2.0f;
+        return kPlotLeft + plot_width * static_cast<float>(i) / static_cast<float>(n - 1);
+    };
+    const auto y_of = [&](float errors) { return bottom - plot_height * errors / most; };
+
+    std::string label = "Errori per tentativo di ";
+    put_pupil_label(label, pupil.name);
+    label += ", dal ";
+    put_day(label, *pupil.attempts.front());
+    label += " al ";
+    put_day(label, *pupil.attempts.back());
+    label += ": ";
+    put_counted(label, static_cast<long long>(n), "tentativo", "tentativi");
+    label += ", al massimo ";
+    put_counted(label, most, "errore", "errori");
+
+    out += "<svg class=\"andamento\" viewBox=\"0 0 ";
+    put_whole(out, kChartWidth);
+    out += ' ';
+    put_whole(out, kChartHeight);
+    out += "\" width=\"";
+    put_whole(out, kChartWidth);
+    out += "\" height=\"";
+    put_whole(out, kChartHeight);
+    out += "\" role=\"img\" aria-label=\"" + label + "\"><title>" + label + "</title>";
+    // The scale: the most errors at the top, none at the bottom.
+    out += "<line class=\"asse\" x1=\"";
+    put_whole(out, kPlotLeft);
+    out += "\" y1=\"";
+    put_whole(out, bottom);
+    out += "\" x2=\"";
+    put_whole(out, kChartWidth - kPlotRight);
+    out += "\" y2=\"";
+    put_whole(out, bottom);
+    out += "\"/><text class=\"scala\" x=\"";
+    put_whole(out, kPlotLeft - 4.0f);
+    out += "\" y=\"";
+    put_whole(out, kPlotTop + 4.0f);
+    out += "\">";
+    put_whole(out, most);
+    out += "</text><text class=\"scala\" x=\"";
+    put_whole(out, kPlotLeft - 4.0f);
+    out += "\" y=\"";
+    put_whole(out, bottom + 3.0f);
+    out += "\">0</text>";
+    if (n > 1) {
+        out += "<polyline class=\"linea\" points=\"";
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i > 0) out += ' ';
+            put_coordinate(out, x_of(i));
+            out += ',';
+            put_coordinate(out, y_of(pupil.attempts[i]->errors));
+        }
+        out += "\"/>";
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const ResultRow& row = *pupil.attempts[i];
+        out += row.ending == Ending::Completed ? "<circle class=\"completata\" cx=\""
+                                               : "<circle class=\"non-completata\" cx=\"";
+        put_coordinate(out, x_of(i));
+        out += "\" cy=\"";
+        put_coordinate(out, y_of(row.errors));
+        out += "\" r=\"2.5\"><title>";
+        put_escaped(out, row.activity());
+        out += " — ";
+        put_result_detail(out, row);
+        out += "</title></circle>";
+    }
+    out += "</svg>";
+}
+
+void put_cell(std::string& out, const Cell& cell) {
+    if (cell.attempts == 0) {
+        out += "<td class=\"vuota\">—</td>";
+        return;
+    }
+    out += "<td class=\"cella\"><div class=\"tentativi\">";
+    put_counted(out, static_cast<long long>(cell.attempts), "tentativo", "tentativi");
+    out += "</div><div class=\"migliore\" title=\"";
+    put_result_detail(out, *cell.best);
+    out += "\">migliore: ";
+    put_result(out, *cell.best);
+    out += "</div><div class=\"ultimo\" title=\"";
+    put_result_detail(out, *cell.last);
+    out += "\">ultimo: ";
+    put_result(out, *cell.last);
+    out += "</div><div class=\"tempo\">tempo: ";
+    put_duration(out, cell.seconds);
+    out += "</div></td>";
+}
+
+void put_pupils_table(std::string& out, const ClassReport& report) {
+    out +=
+        "<section class=\"alunni\"><h2>Alunni</h2><div class=\"scorre\"><table "
+        "class=\"alunni\"><thead><tr><th rowspan=\"2\" scope=\"col\">Alunno</th><th "
+        "rowspan=\"2\" scope=\"col\">Errori per tentativo</th>";
+    // One heading over the activities of each program.
+    for (std::size_t i = 0; i < report.activities.size();) {
+        std::size_t j = i;
+        while (j < report.activities.size() &&
+               report.activities[j].program == report.activities[i].program)
+            ++j;
+        out += "<th colspan=\"";
+        put_count(out, static_cast<long long>(j - i));
+        out += "\" scope=\"colgroup\" class=\"programma\">";
+        put_escaped(out, kProgramTitles[report.activities[i].program].title);
+        out += "</th>";
+        i = j;
+    }
+    out += "</tr><tr>";
+    for (const Activity& a : report.activities) {
+        out += "<th scope=\"col\" class=\"attivita\">";
+        put_escaped(out, a.name);
+        out += "</th>";
+    }
+    out += "</tr></thead><tbody>";
+    for (const Pupil& pupil : report.pupils) {
+        out += "<tr><th scope=\"row\" class=\"nome\">";
+        put_pupil_name(out, pupil.name);
+        out += "</th><td class=\"grafico\">";
+        put_chart(out, pupil);
+        out += "</td>";
+        for (const Cell& cell : pupil.cells) put_cell(out, cell);
+        out += "</tr>";
+    }
+    out += "</tbody></table></div></section>";
+}
+
+void put_class_view(std::string& out, const ClassReport& report) {
+    out +=
+        "<section class=\"classe\"><h2>La classe</h2><table class=\"classe\"><thead><tr>"
+        "<th scope=\"col\">Programma</th><th scope=\"col\">Attività</th>"
+        "<th scope=\"col\">Alunni che l'hanno provata</th>"
+        "<th scope=\"col\">Alunni che l'hanno completata</th>"
+        "<th scope=\"col\">Errori per tentativo (mediana)</th></tr></thead><tbody>";
+    for (std::size_t i = 0; i < report.activities.size(); ++i) {
+        const Activity& a = report.activities[i];
+        const ActivitySummary& s = report.summaries[i];
+        out += "<tr><td>";
+        put_escaped(out, kProgramTitles[a.program].title);
+        out += "</td><th scope=\"row\">";
+        put_escaped(out, a.name);
+        out += "</th><td class=\"provata\">";
+        put_count(out, static_cast<long long>(s.pupils_tried));
+        out += "</td><td class=\"completata\">";
+        put_count(out, static_cast<long long>(s.pupils_completed));
+        out += "</td><td class=\"mediana\">";
+        put_decimal(out, s.median_errors);
+        out += "</td></tr>";
+    }
+    out += "</tbody></table></section>";
+}
+
+void put_reading_note(std::string& out, const ResultsReader& reader) {
+    out += "<footer class=\"letture\"><p>Letti: ";
+    bool first = true;
+    for (const SourceTally& s : reader.sources()) {
+        if (!first) out += "; ";
+        first = false;
+        out += "<span class=\"fonte\">";
+        put_escaped(out, s.name);
+        out += "</span> (";
+        put_counted(out, static_cast<long long>(s.rows), "riga", "righe");
+        if (s.skipped > 0) {
+            out += ", ";
+            put_count(out, static_cast<long long>(s.skipped));
+            out += " saltate";
+        }
+        out += ")";
+    }
+    out += ".</p><p class=\"saltate\">Righe saltate perché danneggiate o di un altro formato: <b>";
+    put_count(out, static_cast<long long>(reader.skipped()));
+    out += "</b>.</p>";
+    if (reader.duplicates() > 0) {
+        out += "<p class=\"doppie\">Righe presenti più volte, contate una volta sola: <b>";
+        put_count(out, static_cast<long long>(reader.duplicates()));
+        out += "</b>.</p>";
+    }
+    out += "</footer>";
+}
+
+}  // namespace
+
+std::string html_escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    put_escaped(out, text);
     return out;
 }
 
@@ -311,7 +417,7 @@ std::string report_sections(const ClassReport& report, const ResultsReader& read
     std::string out;
     std::size_t attempts = 0;
     for (const Pupil& p : report.pupils) attempts += p.attempts.size();
-    out.reserve(4096 + attempts * 400);
+    out.reserve(4096 + attempts * 320 + report.pupils.size() * report.activities.size() * 48);
     out += "<div class=\"risultati\">";
     if (report.pupils.empty()) {
         out += "<p class=\"vuoto\">Nessun risultato da mostrare.</p>";
@@ -322,18 +428,24 @@ std::string report_sections(const ClassReport& report, const ResultsReader& read
             if (!first || p.attempts.front()->instant < first->instant) first = p.attempts.front();
             if (!last || p.attempts.back()->instant > last->instant) last = p.attempts.back();
         }
-        out += "<p class=\"periodo\">" + counted(report.pupils.size(), "alunno", "alunni") + ", " +
-               counted(attempts, "tentativo", "tentativi") + ", dal " + shown_day(*first) + " al " +
-               shown_day(*last) + ".</p>";
+        out += "<p class=\"periodo\">";
+        put_counted(out, static_cast<long long>(report.pupils.size()), "alunno", "alunni");
+        out += ", ";
+        put_counted(out, static_cast<long long>(attempts), "tentativo", "tentativi");
+        out += ", dal ";
+        put_day(out, *first);
+        out += " al ";
+        put_day(out, *last);
+        out += ".</p>";
         out +=
             "<p class=\"legenda\">Nei grafici ogni punto è un tentativo, da sinistra a destra "
             "nell'ordine del tempo: <span class=\"punto\" style=\"background:#2a7d2a\"></span> "
             "completata, <span class=\"punto\" style=\"background:#d9822b\"></span> lasciata, "
             "finita con M o chiusa.</p>";
-        append_pupils_table(out, report);
-        append_class_view(out, report);
+        put_pupils_table(out, report);
+        put_class_view(out, report);
     }
-    append_reading_note(out, reader);
+    put_reading_note(out, reader);
     out += "</div>";
     return out;
 }

@@ -2,6 +2,7 @@
 #include "results_reader.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "csv_record.hpp"
@@ -12,6 +13,7 @@ namespace report {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kLongestRow = 64 * 1024;
 
 // The programs that write results; a row naming another is not one of ours.
 constexpr std::string_view kPrograms[] = {"exercise_workshop", "level_path", "problem_modes",
@@ -84,11 +86,15 @@ bool is_header(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-std::optional<ResultRow> row_from_fields(std::vector<std::string>& fields) {
+std::optional<ResultRow> row_from_fields(const std::vector<std::string>& fields) {
     if (fields.size() != kColumnCount) return std::nullopt;
+    std::size_t length = 0;
     for (const std::string& f : fields) {
         if (!is_clean_text(f)) return std::nullopt;
+        length += f.size();
     }
+    // No row of results is anywhere near this long: such a line is something else.
+    if (length > kLongestRow) return std::nullopt;
     const auto time = read_local_time(fields[kDate]);
     if (!time) return std::nullopt;
     if (std::find(std::begin(kPrograms), std::end(kPrograms), fields[kProgram]) ==
@@ -116,7 +122,12 @@ std::optional<ResultRow> row_from_fields(std::vector<std::string>& fields) {
     row.points = points.value_or(0.0f);
     row.seconds = *seconds;
     row.ending = ending->ending;
-    std::move(fields.begin(), fields.end(), row.fields.begin());
+    row.text.reserve(length);
+    for (std::size_t c = 0; c < kColumnCount; ++c) {
+        row.starts[c] = static_cast<std::uint32_t>(row.text.size());
+        row.text += fields[c];
+    }
+    row.starts[kColumnCount] = static_cast<std::uint32_t>(row.text.size());
     return row;
 }
 
@@ -160,17 +171,20 @@ void ResultsReader::read(std::string_view text, std::string source_name) {
 }
 
 std::vector<ResultRow> ResultsReader::take_rows() {
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [](const ResultRow& a, const ResultRow& b) { return a.instant < b.instant; });
+    // The order is found on (moment, place read) pairs; each row then moves once.
+    std::vector<std::pair<std::int64_t, std::size_t>> order(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) order[i] = {rows_[i].instant, i};
+    std::sort(order.begin(), order.end());
     // Identical rows have the same instant, so they sit in the same run of equal instants.
     std::vector<ResultRow> kept;
     kept.reserve(rows_.size());
     std::size_t run_start = 0;
-    for (ResultRow& row : rows_) {
-        if (!kept.empty() && kept.back().instant != row.instant) run_start = kept.size();
+    for (const auto& [instant, index] : order) {
+        ResultRow& row = rows_[index];
+        if (!kept.empty() && kept.back().instant != instant) run_start = kept.size();
         const bool seen =
             std::any_of(kept.begin() + static_cast<std::ptrdiff_t>(run_start), kept.end(),
-                        [&](const ResultRow& k) { return k.fields == row.fields; });
+                        [&](const ResultRow& k) { return k.same_fields(row); });
         if (seen) {
             ++duplicates_;
             continue;

@@ -23,7 +23,7 @@ struct SourceTally {
 };
 
 // One row from its ten fields, or nothing when a field is not what the column holds.
-std::optional<ResultRow> row_from_fields(std::vector<std::string>& fields);
+std::optional<ResultRow> row_from_fields(const std::vector<std::string>& fields);
 
 // The header line, as the files start.
 std::string header_line();

@@ -34,9 +34,10 @@ inline constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
 enum class Ending { Completed, LeftWithR, EndedWithM, Closed };
 
 struct ResultRow {
-    // The ten texts as the file holds them (unquoted); the merged table writes them back as they
-    // were.
-    std::array<std::string, kColumnCount> fields;
+    // The ten texts as the file holds them (unquoted), one after the other: field(c) is column c.
+    // The merged table writes them back as they were.
+    std::string text;
+    std::array<std::uint32_t, kColumnCount + 1> starts{};
     // The moment of "data" as seconds since 1970-01-01T00:00:00Z, so that rows written on
     // machines in different offsets fall in one time order. Whole seconds: a float cannot hold a
     // date to the second.
@@ -49,10 +50,17 @@ struct ResultRow {
     float seconds = 0.0f;
     Ending ending = Ending::Completed;
 
-    const std::string& date() const { return fields[kDate]; }
-    const std::string& pupil() const { return fields[kPupil]; }
-    const std::string& program() const { return fields[kProgram]; }
-    const std::string& activity() const { return fields[kActivity]; }
+    std::string_view field(std::size_t column) const {
+        return std::string_view(text).substr(starts[column], starts[column + 1] - starts[column]);
+    }
+    std::string_view date() const { return field(kDate); }
+    std::string_view pupil() const { return field(kPupil); }
+    std::string_view program() const { return field(kProgram); }
+    std::string_view activity() const { return field(kActivity); }
+    // The same ten texts: the same row, read twice.
+    bool same_fields(const ResultRow& other) const {
+        return starts == other.starts && text == other.text;
+    }
 };
 
 }  // namespace report

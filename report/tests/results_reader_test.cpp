@@ -86,7 +86,7 @@ TEST(ResultsReader, TakesTheRowsOfAFileWithTheirValues) {
 // Each damaged line sits between two good rows: both are still read, and the line is counted.
 TEST(ResultsReader, ADamagedLineIsSkippedAndCountedAndTheRowsAroundItStay) {
     const std::string damaged[] = {
-        // Cut by a power failure in the middle, then the next row appended after it.
+        // Cut short by a power failure; the next row was written on a line of its own.
         "2026-12-23T14:10:00+01:00,Anna,level_path,Livel",
         // What a file system can leave after a power failure: a run of NULs.
         std::string(40, '\0'),
@@ -156,8 +156,8 @@ TEST(ResultsReader, ByteOrderMarkLineEndsRepeatedHeadersAndEmptyLinesAreNotDamag
         "uniti.csv");
     const auto rows = reader.take_rows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].fields[kEnding], "completata");
-    EXPECT_EQ(rows[1].fields[kEnding], "R");
+    EXPECT_EQ(rows[0].field(kEnding), "completata");
+    EXPECT_EQ(rows[1].field(kEnding), "R");
     EXPECT_EQ(reader.skipped(), 0u);
 }
 
@@ -204,7 +204,10 @@ TEST(ResultsReader, TheMergedTableReadsBackAsTheSameRows) {
     again.read(table, "unita.csv");
     const auto read_back = again.take_rows();
     ASSERT_EQ(read_back.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(read_back[i].fields, rows[i].fields);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t c = 0; c < kColumnCount; ++c)
+            EXPECT_EQ(read_back[i].field(c), rows[i].field(c)) << "row " << i << " column " << c;
+    }
     EXPECT_EQ(again.skipped(), 0u);
     EXPECT_EQ(read_back[0].pupil(), "Anna \"Nina\", B.");
 }
