@@ -8,13 +8,16 @@
 // program and leaving a running program asks first.
 // Given the native exercise_workshop too, the page's screens, its rows for screen readers and its
 // announcements are compared with its headless run.
-//   node browser_test.mjs [SITE_DIR] [NATIVE_EXERCISE_WORKSHOP]
+// The index's "Nome" field and "Risultati" view are checked on a fixture; given the native
+// fractions_report, its page is checked on the same fixture and compared with the index's view.
+//   node browser_test.mjs [SITE_DIR] [NATIVE_EXERCISE_WORKSHOP] [NATIVE_FRACTIONS_REPORT]
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launchChromium } from './system_chromium.mjs';
 import { startSiteServer } from './site_server.mjs';
+import { indexResultsChecks, reportPageChecks } from './results_checks.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] || path.join(here, '..', '..', 'build', 'site'));
@@ -476,6 +479,11 @@ const server = await startSiteServer(site);
 try {
   const fileBase = pathToFileURL(site).href;
   await indexOf(browser, fileBase);
+  let reportShown = null;
+  if (process.argv[4]) reportShown = await reportPageChecks(browser, path.resolve(process.argv[4]), check);
+  else console.log('(no native fractions_report given: its page is left out)');
+  await indexResultsChecks(browser, fileBase, check, reportShown);
+  await indexResultsChecks(browser, server.origin, check, reportShown);
   await workshopRun(browser, fileBase, 'file://', false);
   await workshopRun(browser, server.origin, 'http://127.0.0.1', true);
   await repeats(browser, fileBase);

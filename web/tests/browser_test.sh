@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the web pages (the web preset), runs the screen model's unit tests compiled to
-# WebAssembly under Node, then the browser tests on the pages in the system's Chromium: the pages
-# themselves, then the site installed as an app and used offline. Needs the Debian packages
-# emscripten, node-acorn, librsvg2-bin, chromium, nodejs, npm and googletest; the tests' one npm
-# package comes from the lock file beside this script.
-# Usage: web/tests/browser_test.sh [path/to/native/exercise_workshop]
+# Builds the web pages (the web preset), runs the unit tests of the screen model and of the
+# report compiled to WebAssembly under Node, then the browser tests on the pages in the system's
+# Chromium: the pages themselves, then the site installed as an app and used offline. Needs the
+# Debian packages emscripten, node-acorn, librsvg2-bin, chromium, nodejs, npm and googletest; the
+# tests' one npm package comes from the lock file beside this script.
+# Usage: web/tests/browser_test.sh [path/to/native/exercise_workshop [path/to/native/fractions_report]]
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -24,16 +24,22 @@ if [ -d /usr/src/googletest ]; then
         { echo "browser test: building the model tests for WebAssembly failed"; exit 1; }
     node build/web/web/web_model_tests.js --gtest_brief=1 ||
         { echo "browser test: the model tests failed in WebAssembly"; exit 1; }
+    cmake --build --preset web -j "$(nproc)" --target web_report_tests >/dev/null ||
+        { echo "browser test: building the report tests for WebAssembly failed"; exit 1; }
+    node build/web/web/web_report_tests.js --gtest_brief=1 ||
+        { echo "browser test: the report tests failed in WebAssembly"; exit 1; }
 else
     echo "browser test: no /usr/src/googletest (package googletest): model tests in WebAssembly skipped"
 fi
 
 cd "$here" || exit 1
 npm ci --no-audit --no-fund --loglevel=error || { echo "browser test: npm ci failed"; exit 1; }
-# Given the native exercise_workshop, the pages' screens are also compared with its headless run.
+# Given the native exercise_workshop, the pages' screens are also compared with its headless run;
+# given the native fractions_report too, its page is checked and compared with the index's view.
 native=${1:+$(cd "$root" && realpath "$1")}
+report=${2:+$(cd "$root" && realpath "$2")}
 status=0
-node browser_test.mjs "$root/build/site" ${native:+"$native"} || status=1
+node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
 # The site installed as an app and used with the network off.
 node offline_test.mjs "$root/build/site" || status=1
 exit "$status"

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The results view of the web index page: the rows the program pages keep in the browser, read
+// and shown by the same code as fractions_report, compiled to WebAssembly inside the page.
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "class_report.hpp"
+#include "report_html.hpp"
+#include "results_reader.hpp"
+
+namespace {
+
+// A copy the page reads and then frees.
+char* handed_over(const std::string& text) {
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (copy) std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The report's sections (the pupils' table with their charts, the class view, what was read
+// and skipped) over `length` bytes of results text.
+EMSCRIPTEN_KEEPALIVE char* results_view_sections(const char* text, std::size_t length) {
+    report::ResultsReader reader;
+    reader.read(std::string_view(text, length), "questo browser");
+    const auto rows = reader.take_rows();
+    return handed_over(report::report_sections(report::build_class_report(rows), reader));
+}
+
+// The style of those sections.
+EMSCRIPTEN_KEEPALIVE char* results_view_style() { return handed_over(report::report_style()); }
+
+}  // extern "C"
