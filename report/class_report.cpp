@@ -25,13 +25,12 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Pupils by name as a teacher looks for them: capitals and small letters together, then exact.
 bool name_less(std::string_view a, std::string_view b) {
-    const bool folded_less = std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [](char x, char y) { return lower_ascii(x) < lower_ascii(y); });
-    const bool folded_greater = std::lexicographical_compare(
-        b.begin(), b.end(), a.begin(), a.end(),
-        [](char x, char y) { return lower_ascii(x) < lower_ascii(y); });
-    if (folded_less || folded_greater) return folded_less;
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const char x = lower_ascii(a[i]), y = lower_ascii(b[i]);
+        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
     return a < b;
 }
 
