@@ -112,3 +112,11 @@ fractions_suite_program(tiler_problem KIND pupil
   SCREENSHOT_LINES "" "" "" "" "4" "2" "" "" ""
   SCREENSHOT_CAPTION_EN "Two quarters of the terrace tiled in two days"
   SCREENSHOT_CAPTION_IT "Due quarti della terrazza piastrellati in due giorni")
+
+fractions_suite_program(fractions_report KIND report SECTION 1
+  NAME_IT "Risultati della classe"
+  COMMENT_IT "Il resoconto della classe dai file dei risultati dei programmi"
+  SUMMARY_EN "the class at a glance from the results the programs write"
+  SUMMARY_IT "la classe a colpo d'occhio dai risultati che scrivono i programmi"
+  ABOUT_EN "The teacher's report: it reads the results files the programs write, one or many, and makes one page that shows for each pupil and activity the attempts, the best and the last result and the time spent, a chart of errors per attempt, and for each activity how many pupils completed it and the median errors; or one merged table of every row instead."
+  ABOUT_IT "Il resoconto per l'insegnante: legge i file dei risultati che scrivono i programmi, uno o molti, e fa una pagina che mostra per ogni alunno e attività i tentativi, il risultato migliore e l'ultimo e il tempo impiegato, un grafico degli errori per tentativo, e per ogni attività quanti alunni l'hanno completata e la mediana degli errori; oppure, invece, una sola tabella unita di tutte le righe.")

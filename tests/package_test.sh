@@ -2,17 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package a school installs, built with cpack from a build tree into a scratch
 # folder: Debian's checker finds nothing wrong with it; it holds every program that was built
-# with its desktop entry (valid, with the reading-aloud action), its manual pages in English and
-# Italian (formatting without a warning and naming every option the program knows), the icon,
-# the copyright and changelog, and software-centre metainfo that validates and lists the
-# programs and their screenshots; it names the libraries the programs need; the changelog, the
-# metainfo, the manual pages and every program's --version give the package's version; and a
-# program unpacked from it runs.
-# Usage: package_test.sh BUILD_DIR PROGRAM...
+# with its desktop entry (valid, with the reading-aloud action), every command (the teacher's
+# report) with none, each with its manual pages in English and Italian (formatting without a
+# warning and naming every option the program knows), the icon, the copyright and changelog,
+# and software-centre metainfo that validates and lists the programs and their screenshots; it
+# names the libraries the programs need; the changelog, the metainfo, the manual pages and every
+# program's --version give the package's version; and a program unpacked from it runs.
+# Usage: package_test.sh BUILD_DIR PROGRAM... [--commands COMMAND...]
 set -u
 build=$1
 shift
-programs=("$@")
+programs=()
+while [ $# -gt 0 ] && [ "$1" != --commands ]; do programs+=("$1"); shift; done
+[ $# -gt 0 ] && shift
+commands=("$@")
+everything=("${programs[@]}" "${commands[@]}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -66,11 +70,13 @@ grep -E '^[EWP]: ' "$work/lintian.log" && fail "lintian reported the tags above"
 
 contents=$(dpkg-deb -c "$deb")
 listed() { printf '%s\n' "$contents" | grep -qE " \\./usr/$1\$"; }
-for program in "${programs[@]}"; do
+for program in "${everything[@]}"; do
     listed "bin/$program" || fail "usr/bin/$program is not in the package"
-    listed "share/applications/$program.desktop" || fail "no desktop entry for $program"
     listed "share/man/man[1-9]/$program\\.[1-9]\\.gz" || fail "no English manual page for $program"
     listed "share/man/it/man[1-9]/$program\\.[1-9]\\.gz" || fail "no Italian manual page for $program"
+done
+for program in "${programs[@]}"; do
+    listed "share/applications/$program.desktop" || fail "no desktop entry for $program"
 done
 listed share/icons/hicolor/scalable/apps/fractions-suite.svg || fail "no icon"
 listed share/doc/fractions-suite/copyright || fail "no copyright file"
@@ -78,7 +84,7 @@ listed share/doc/fractions-suite/changelog.gz || fail "no changelog"
 entries=$(printf '%s\n' "$contents" | grep -c '\.desktop$')
 [ "$entries" -eq ${#programs[@]} ] || fail "$entries desktop entries for ${#programs[@]} programs"
 binaries=$(printf '%s\n' "$contents" | grep -c ' \./usr/bin/.')
-[ "$binaries" -eq ${#programs[@]} ] || fail "$binaries programs in usr/bin for ${#programs[@]} named"
+[ "$binaries" -eq ${#everything[@]} ] || fail "$binaries programs in usr/bin for ${#everything[@]} named"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"
@@ -101,8 +107,8 @@ appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 ||
     { cat "$work/appstream.log"; fail "the installed tree does not validate for software centres"; }
 grep -q "<release version=\"$version\" " "$metainfo" || fail "the metainfo's release is not $version"
 provided=$(grep -o '<binary>[^<]*</binary>' "$metainfo" | sed 's/<[^>]*>//g' | sort)
-[ "$provided" = "$(printf '%s\n' "${programs[@]}" | sort)" ] ||
-    fail "the metainfo provides '$(echo $provided)', the package holds '${programs[*]}'"
+[ "$provided" = "$(printf '%s\n' "${everything[@]}" | sort)" ] ||
+    fail "the metainfo provides '$(echo $provided)', the package holds '${everything[*]}'"
 shots=$(grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g')
 [ -n "$shots" ] || fail "the metainfo has no screenshot"
 for url in $shots; do
@@ -114,9 +120,11 @@ for url in $shots; do
     [ "$size" = 00000500000003c0 ] || fail "$png is not 1280x960 (IHDR $size)"
 done
 
-for program in "${programs[@]}"; do
+for program in "${everything[@]}"; do
     out=$("$root/usr/bin/$program" --version </dev/null) || fail "$program --version failed"
     [ "$out" = "$program $version" ] || fail "$program --version says '$out', the package is $version"
+done
+for program in "${programs[@]}"; do
     entry="$root/usr/share/applications/$program.desktop"
     for line in "Type=Application" "Exec=$program" "Icon=fractions-suite" "Terminal=false" \
                 "Actions=voce;" "[Desktop Action voce]" "Name=Con lettura ad alta voce" \
@@ -126,7 +134,8 @@ for program in "${programs[@]}"; do
     grep -q '^Categories=Education;' "$entry" || fail "$program.desktop is not in Education"
     grep -qE '^Name=.+' "$entry" && grep -qE '^Comment=.+' "$entry" || fail "$program.desktop lacks Name or Comment"
     desktop-file-validate "$entry" || fail "$program.desktop is not a valid desktop entry"
-
+done
+for program in "${everything[@]}"; do
     # Each manual page formats without a warning, shows the package's version and documents
     # every option the program's own usage lists.
     options=$("$root/usr/bin/$program" --help </dev/null | grep -oE '^ +--[a-z-]+' | tr -d ' ' | sort -u)
@@ -143,4 +152,4 @@ for program in "${programs[@]}"; do
         done
     done
 done
-echo "package $(basename "$deb"): ${#programs[@]} programs, lintian clean, Depends: $depends"
+echo "package $(basename "$deb"): ${#programs[@]} programs in the menu, ${#commands[@]} command(s), lintian clean, Depends: $depends"
