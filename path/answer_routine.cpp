@@ -13,6 +13,12 @@ constexpr float kPointsPerAnswer = 10.0f;
 constexpr float kFieldWidth = 4.0f;
 constexpr float kQuestionRowWidth = 40.0f;
 constexpr float kSmallestChoice = 2.0f;
+// The row under the picture where a wrong answer is met: the right answer, the prompt to go on
+// and the level's label.
+constexpr float kAnswerRow = 23.0f;
+constexpr int kPromptColumn = 14;
+constexpr std::string_view kPrompt = "INVIO --> ";
+constexpr int kLevelColumn = 26;
 
 // A right answer is the expected real itself, or the number the pupil sees written for it: a
 // product of a chosen K with decimals, such as 3 x 2.1, may fall beside the real that its
@@ -30,7 +36,7 @@ void PathProgram::ask(float right_answer, float row, float col) {
 }
 
 void PathProgram::ask_number(const NumberQuestion& q) {
-    at(23.0f, 26.0f, "Livello ", state.level);
+    at(kAnswerRow, static_cast<float>(kLevelColumn), "Livello ", state.level);
     screen.locate(q.question_row, q.question_col);
     screen.print_text(q.text);
     for (;;) {
@@ -83,12 +89,21 @@ void PathProgram::wrong_answer_screen(float right_answer) {
     frame.score.count_error();
     at(2.0f, 30.0f, cf::kHollowFace);
     at(1.0f, 30.0f, "ERRORI ", frame.score.errors);
-    at(23.0f, 1.0f, "giusto-> ", right_answer);
+    screen.locate(kAnswerRow, 1.0f);
+    screen.print_text("giusto-> ", cf::End::Stay);
+    const cf::ShownAnswer shown = cf::show_answer(screen, right_answer, cf::End::NewLine);
     frame.show_legend();
-    screen.locate(23.0f, 14.0f);
-    frame.ask_text("INVIO --> ", false);
-    blank(23.0f, 1.0f, 25.0f);
+    // A long right answer pushes the prompt to its right: the pupil reads it whole.
+    const int prompt_col =
+        shown.column_for(static_cast<int>(kAnswerRow), kPromptColumn, cf::cells_of(kPrompt));
+    screen.locate(kAnswerRow, static_cast<float>(prompt_col));
+    frame.ask_text(kPrompt, false);
+    blank(kAnswerRow, 1.0f, 25.0f);
     blank(17.0f, 1.0f, 40.0f);
+    // A prompt pushed that far covered the front of the level's label: it is written again.
+    if (prompt_col + cf::cells_of(kPrompt) > kLevelColumn) {
+        at(kAnswerRow, static_cast<float>(kLevelColumn), "Livello ", state.level);
+    }
 }
 
 void PathProgram::pause_at(float row, float col) {

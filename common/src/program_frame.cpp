@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common_frame/program_frame.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
+
+#include "common_frame/number_text.hpp"
+#include "utf8.hpp"
 
 namespace cf {
 
@@ -10,7 +15,36 @@ namespace {
 constexpr float kSecondsPerDay = 86400.0f;
 // How long the pupil sees each stroke of an animated drawing before the next one.
 constexpr float kStrokeSeconds = 0.02f;
+// The prompt of a panel's wait for Enter.
+constexpr std::string_view kWaitPrompt = "invio";
 }  // namespace
+
+int cells_of(std::string_view text) { return static_cast<int>(decode_utf8(text).size()); }
+
+int ShownAnswer::column_for(int r, int col, int width) const {
+    if (r != row || col < first || col >= end) return col;
+    return std::max(col, std::min(end, columns - width + 1));
+}
+
+ShownAnswer show_answer(Screen& screen, std::string_view text, End end) {
+    const std::u32string cells = decode_utf8(text);
+    std::size_t visible = cells.size();
+    while (visible > 0 && cells[visible - 1] == U' ') --visible;
+    // Printed to its last cell first: the cursor then tells the row it stands on and where it
+    // ends, even when it did not fit in what was left of the row it started on.
+    screen.print_text(text, End::Stay);
+    ShownAnswer shown;
+    shown.row = screen.cursor_row();
+    shown.columns = screen.columns();
+    shown.end = screen.cursor_col() - static_cast<int>(cells.size() - visible);
+    shown.first = std::max(1, screen.cursor_col() - static_cast<int>(cells.size()));
+    screen.print_text("", end);
+    return shown;
+}
+
+ShownAnswer show_answer(Screen& screen, float value, End end) {
+    return show_answer(screen, format_number(value), end);
+}
 
 Elapsed elapsed_between(float start_time, float now) {
     float t = std::floor(now - start_time);
@@ -73,14 +107,38 @@ const std::string& ProgramFrame::read_plain(std::string_view prompt, bool questi
 }
 
 void ProgramFrame::run_steps(std::span<const PanelStep> steps, const float* value,
-                             std::string_view text) {
+                             std::string_view text, ShownAnswer& shown) {
     std::optional<Elapsed> time;  // minutes and seconds come from one clock reading
     auto elapsed = [&] {
         if (!time) time = score.elapsed();
         return *time;
     };
+    // The cells a labelled number takes, as say prints it.
+    auto labelled = [](std::string_view label, float x) {
+        return cells_of(label) + cells_of(format_number(x));
+    };
     for (const PanelStep& step : steps) {
-        if (step.row > 0) screen.locate(static_cast<float>(step.row), static_cast<float>(step.col));
+        if (step.row > 0) {
+            int width = 0;  // Blank and Answer steps keep their own column
+            switch (step.op) {
+            case PanelStep::Op::Text:
+                width = cells_of(step.text);
+                break;
+            case PanelStep::Op::Errors:
+                width = labelled(step.text, score.errors);
+                break;
+            case PanelStep::Op::Minutes:
+                width = labelled(step.text, elapsed().minutes);
+                break;
+            case PanelStep::Op::Seconds:
+                width = labelled(step.text, elapsed().seconds);
+                break;
+            default:
+                break;
+            }
+            const int col = width > 0 ? shown.column_for(step.row, step.col, width) : step.col;
+            screen.locate(static_cast<float>(step.row), static_cast<float>(col));
+        }
         switch (step.op) {
         case PanelStep::Op::Beep:
             screen.beep();
@@ -95,11 +153,8 @@ void ProgramFrame::run_steps(std::span<const PanelStep> steps, const float* valu
             screen.print_text(std::string(static_cast<std::size_t>(step.blanks), ' '), step.end);
             break;
         case PanelStep::Op::Answer:
-            if (value) {
-                screen.print_number(*value, step.end);
-            } else {
-                screen.print_text(text, step.end);
-            }
+            shown = value ? show_answer(screen, *value, step.end)
+                          : show_answer(screen, text, step.end);
             break;
         case PanelStep::Op::Errors:
             say(screen, step.text, score.errors);
@@ -114,25 +169,44 @@ void ProgramFrame::run_steps(std::span<const PanelStep> steps, const float* valu
     }
 }
 
-void ProgramFrame::show_score(const PanelLayout& layout) {
-    run_steps(layout.score, nullptr, {});
-    if (layout.wait) {
-        screen.locate(static_cast<float>(layout.wait->first), static_cast<float>(layout.wait->second));
-        answer.text = screen.read_answer("invio", false);
-        check_navigation();
-        show_legend();
-        run_steps(layout.clean_up, nullptr, {});
+void ProgramFrame::finish_panel(const PanelLayout& layout, ShownAnswer& shown) {
+    run_steps(layout.score, nullptr, {}, shown);
+    if (!layout.wait) return;
+    const auto [row, fixed_col] = *layout.wait;
+    const int col = shown.column_for(row, fixed_col, cells_of(kWaitPrompt));
+    screen.locate(static_cast<float>(row), static_cast<float>(col));
+    answer.text = screen.read_answer(kWaitPrompt, false);
+    check_navigation();
+    show_legend();
+    // Blanks that wipe the wait's prompt follow it where a long answer pushed it.
+    std::vector<PanelStep> clean_up(layout.clean_up.begin(), layout.clean_up.end());
+    for (PanelStep& step : clean_up) {
+        const bool wipes_wait = step.op == PanelStep::Op::Blank && step.row == row &&
+                                step.col <= fixed_col && fixed_col < step.col + step.blanks;
+        if (wipes_wait && col > fixed_col) {
+            const int room = screen.columns() - step.col + 1;  // never onto the next row
+            step.blanks = std::max(step.blanks, std::min(step.blanks + col - fixed_col, room));
+        }
     }
+    ShownAnswer none;
+    run_steps(clean_up, nullptr, {}, none);
+}
+
+void ProgramFrame::show_score(const PanelLayout& layout) {
+    ShownAnswer none;
+    finish_panel(layout, none);
 }
 
 void ProgramFrame::report_wrong_value(const PanelLayout& layout, float value) {
-    run_steps(layout.message, &value, {});
-    show_score(layout);
+    ShownAnswer shown;
+    run_steps(layout.message, &value, {}, shown);
+    finish_panel(layout, shown);
 }
 
 void ProgramFrame::report_wrong_text(const PanelLayout& layout, std::string_view text) {
-    run_steps(layout.message, nullptr, text);
-    show_score(layout);
+    ShownAnswer shown;
+    run_steps(layout.message, nullptr, text, shown);
+    finish_panel(layout, shown);
 }
 
 void ProgramFrame::stroke_pause() {

@@ -45,6 +45,9 @@ constexpr PanelStep kHeaderMessage[] = {
     {Op::Count},
     {Op::Text, 1, 1, kYourError},
     {Op::Blank, 2, 1, {}, 19},
+    // The rest of the 40-column row 1: a longer answer and the time of the panel before would
+    // otherwise still show around a shorter one.
+    {Op::Blank, 1, 17, {}, 24},
     {Op::Answer, 1, 19},
 };
 constexpr PanelStep kHeaderScore[] = {

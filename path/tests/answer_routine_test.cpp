@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "path_playing.hpp"
 
 namespace {
@@ -50,6 +52,34 @@ TEST(PathAnswerRoutine, PointsNeverShowBelowZero) {
     EXPECT_EQ(after_right.text(1, 30, 10), "ERRORI  2 ");
     EXPECT_EQ(q.play.screen().text(21, 28, 10), "PUNTI  10 ");
     EXPECT_EQ(q.play.beeps(), 0) << "a wrong answer gives no beep";
+}
+
+TEST(PathAnswerRoutine, ALongRightAnswerIsShownWholeBeforeThePrompt) {
+    // The prompt stays at column 14 while the answer leaves it free and otherwise starts just
+    // after the answer; once it has covered the level's label, the label is written again.
+    struct Case {
+        float right;
+        const char* shown;  // row 23 up to the end of the prompt
+    };
+    const Case cases[] = {
+        {100.0f, "giusto->  100INVIO --> "},
+        {1000.0f, "giusto->  1000INVIO --> "},
+        {-2.5f, "giusto-> -2.5INVIO --> "},
+        {15.375f, "giusto->  15.375INVIO --> "},
+        {37037034.0f, "giusto->  3.703703E+07INVIO --> "},
+    };
+    for (const Case& c : cases) {
+        AtQuestion q({"7", ""});
+        EXPECT_EQ(q.ask(c.right), Outcome::InputEnded) << c.shown;
+        const auto& wrong = q.play.at_read(2);
+        const int length = static_cast<int>(std::strlen(c.shown));
+        EXPECT_EQ(wrong.text(23, 1, length), c.shown);
+        EXPECT_EQ(wrong.cursor_row, 23) << c.shown;
+        EXPECT_EQ(wrong.cursor_col, length + 1) << c.shown;
+        const auto& again = q.play.at_read(3);
+        EXPECT_EQ(again.row(23), std::string(25, ' ') + "Livello  4") << c.shown;
+        EXPECT_EQ(again.cursor_row, 13) << c.shown;
+    }
 }
 
 TEST(PathAnswerRoutine, TypedLinesCountByTheirLeadingNumber) {

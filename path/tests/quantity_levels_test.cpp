@@ -51,6 +51,22 @@ TEST(PathQuantityLevels, ProductsOfAChosenDecimalAreRightAsTheyAreWritten) {
     EXPECT_EQ(s.path.frame.score.errors, 0.0f);
 }
 
+TEST(PathQuantityLevels, ARightAnswerFromAChosenDecimalIsShownWhole) {
+    // D = 4, N = 3, K = 5.125: a wrong count of the green items shows 15.375 whole, the prompt
+    // just after it, and the same field is asked again under the level's label.
+    Session s({"5.125", "", "3", "4", "", "15", ""});
+    s.play.fix_random({0.35f, 0.25f});
+    EXPECT_EQ(s.level(12.0f), Outcome::InputEnded);
+    const auto& wrong = s.play.at_read(7);
+    EXPECT_EQ(wrong.text(23, 1, 26), "giusto->  15.375INVIO --> ");
+    EXPECT_EQ(wrong.cursor_col, 27);
+    EXPECT_EQ(s.path.frame.score.errors, 1.0f);
+    const auto& again = s.play.at_read(8);
+    EXPECT_EQ(again.row(23), std::string(25, ' ') + "Livello  12");
+    EXPECT_EQ(again.cursor_row, s.play.at_read(6).cursor_row);
+    EXPECT_EQ(again.cursor_col, s.play.at_read(6).cursor_col);
+}
+
 TEST(PathQuantityLevels, LevelNineFindsKFromTheTotal) {
     const Turn t = {4.0f, 1.0f, 6.0f};
     std::vector<float> draws;

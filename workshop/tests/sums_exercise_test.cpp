@@ -163,6 +163,32 @@ TEST(Sums, WrongCountsShowTheHeaderPanelAndAreAskedAgainAtOnce) {
     EXPECT_EQ(run.w.frame.score.errors, 0.0f);
 }
 
+TEST(Sums, LongWrongAnswersStayWholeInBothPanels) {
+    Script s;
+    s.choose("4");
+    s.type_all({"", ""});
+    const std::size_t choice = s.type("1234");
+    const std::size_t wait = s.type("");
+    std::vector<std::string> answers = sums_answers("4", "2", "12");
+    answers.resize(kSumsWholeWall);
+    s.type_all(std::vector<std::string>(answers.begin() + kSumsTiled, answers.end()));
+    const std::size_t whole = s.type("123456");
+    const std::size_t shorter = s.type("5");
+    WorkshopRun run(s);
+    EXPECT_EQ(run.play(), Outcome::InputEnded);
+    EXPECT_EQ(run.at(choice).row(2), "SCEGLI UN NUMERO DA 1 A 6");
+    // The wall panel: its wait follows the answer, and after Enter both are wiped.
+    EXPECT_EQ(run.at(wait).text(22, 30, 11), " 1234invio ");
+    EXPECT_EQ(run.at(wait + 1).row(22), "");
+    EXPECT_EQ(run.at(wait + 1).text(23, 22, 16), "R=FINE   M=MENU ");
+    // The header panel: the time follows a long answer; a shorter one after it stands alone.
+    ASSERT_EQ(run.at(whole).row(14), "QUANTE PIASTRELLE SERVONO PER TUTTO IL");
+    EXPECT_EQ(run.at(whole + 1).row(1), "IL TUO ERRORE E'   123456MINUTI  0");
+    EXPECT_EQ(run.at(whole + 1).row(2), "ERRORI  2               SECONDI  0");
+    EXPECT_EQ(run.at(shorter + 1).row(1), "IL TUO ERRORE E'   5    MINUTI  0");
+    EXPECT_EQ(run.at(shorter + 1).row(2), "ERRORI  3               SECONDI  0");
+}
+
 TEST(Sums, WrongChoiceWaitsAtTheWallPanelAndEnterAloneAsksAgain) {
     Script s;
     s.choose("4");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "first_exercises_run.hpp"
@@ -179,6 +180,37 @@ TEST(Wall, WrongAnswerWaitsAtThePanelAndRThereShowsTheMenuIn40Columns) {
     EXPECT_TRUE(shows_menu(menu));
     EXPECT_EQ(menu.mode, cf::GraphicsMode::Colour320);
     EXPECT_EQ(run.w.frame.score.errors, 1.0f);
+}
+
+TEST(Wall, ALongWrongAnswerStaysWholeAndTheWaitFollowsIt) {
+    // The wait stands at column 34 while the answer leaves it free; past that it follows the
+    // answer, and on the 40-column row it cannot go past column 36, where "invio" still fits.
+    struct Case {
+        const char* typed;
+        const char* shown;  // row 22 from column 30, with the wait's prompt
+        int wait_col;
+    };
+    for (const Case& c : {Case{"123", " 123invio", 34}, Case{"1234", " 1234invio", 35},
+                          Case{"-0.125", "-.125invio", 35}, Case{"12345", " 12345invio", 36},
+                          Case{"123456", " 12345invio", 36}}) {
+        Script s;
+        s.choose("3");
+        s.type_all({"", ""});
+        s.type(c.typed);
+        const std::size_t wait = s.type("");
+        WorkshopRun run(s);
+        EXPECT_EQ(run.play(), Outcome::InputEnded) << c.typed;
+        const auto& panel = run.at(wait);
+        EXPECT_EQ(panel.text(22, 30, 11), c.shown + std::string(11 - std::strlen(c.shown), ' '))
+            << c.typed;
+        EXPECT_EQ(panel.text(22, c.wait_col, 5), "invio") << c.typed;
+        EXPECT_EQ(panel.row(23), "                     R=FINE   M=MENU") << c.typed;
+        // After Enter the answer and the prompt are wiped to the end of the prompt.
+        const auto& again = run.at(wait + 1);
+        EXPECT_EQ(again.row(22), "") << c.typed;
+        EXPECT_EQ(again.row(21), "") << c.typed;
+        EXPECT_EQ(again.row(1), "quante frazioni di muro PIASTRELLATE ?") << c.typed;
+    }
 }
 
 TEST(Wall, EnterAloneAsksAgainWithoutAnErrorAndZeroIsAnError) {

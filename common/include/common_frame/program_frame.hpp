@@ -51,6 +51,27 @@ struct TextPlace {
     std::string_view text;
 };
 
+// Where an answer just shown stands on its row. Text placed later on that row at a fixed column
+// goes after the answer instead when the answer reaches that column, so the pupil reads the
+// answer whole.
+struct ShownAnswer {
+    int row = 0;      // 0 when no answer is shown
+    int first = 0;    // the column of its first cell
+    int end = 0;      // the column just after its last character that is not a blank
+    int columns = 0;  // the width of the row
+
+    // The column for `width` cells meant for (r, col): col, unless the answer covers col; then
+    // just after the answer, or as far right as the cells fit whole on the row.
+    int column_for(int r, int col, int width) const;
+};
+
+// Prints a number or a text at the cursor exactly as print_number or print_text does, and
+// tells where it stands.
+ShownAnswer show_answer(Screen& screen, float value, End end);
+ShownAnswer show_answer(Screen& screen, std::string_view text, End end);
+// How many cells a text takes on a row.
+int cells_of(std::string_view text);
+
 // One step of a wrong-answer or score panel.
 struct PanelStep {
     enum class Op {
@@ -58,7 +79,8 @@ struct PanelStep {
         Count,    // one more error
         Text,     // text at (row, col), ending as `end`
         Blank,    // `blanks` blanks at (row, col)
-        Answer,   // the wrong value or text; at (row, col), or where the cursor stands if row is 0
+        Answer,   // the wrong value or text; at (row, col), or where the cursor stands if row is 0.
+                  // Later texts and the wait on its row make way for a long answer.
         Errors,   // text + the errors
         Minutes,  // text + the minutes
         Seconds,  // text + the seconds
@@ -125,7 +147,9 @@ public:
     void stroke_pause();
 
 private:
-    void run_steps(std::span<const PanelStep> steps, const float* value, std::string_view text);
+    void run_steps(std::span<const PanelStep> steps, const float* value, std::string_view text,
+                   ShownAnswer& shown);
+    void finish_panel(const PanelLayout& layout, ShownAnswer& shown);
 
     FrameStyle style_;
     Navigator navigator_;

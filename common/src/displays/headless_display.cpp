@@ -55,15 +55,29 @@ float time_of_day_seconds() {
 
 void HeadlessDisplay::line_wanted(const ScreenImage& image) {
     ++blocks_;
+    // The picture comes first: a script that opens it as soon as it reads the block finds it
+    // whole.
+    if (!options_.png_dir.empty()) write_screen_png(image);
     const std::string block = text_block(image, blocks_);
     std::fwrite(block.data(), 1, block.size(), out_);
     std::fflush(out_);
-    if (!options_.png_dir.empty()) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/screen-%04d.png", blocks_);
-        if (!write_png(image, options_.png_dir + name)) {
-            std::fprintf(stderr, "cannot write %s%s\n", options_.png_dir.c_str(), name);
-        }
+}
+
+void HeadlessDisplay::write_screen_png(const ScreenImage& image) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "/screen-%04d.png", blocks_);
+    const std::string path = options_.png_dir + name;
+    // Written under a name no script looks for, then renamed: the picture appears under its own
+    // name complete or not at all.
+    const std::string partial = path + ".part";
+    if (!write_png(image, partial)) {
+        std::remove(partial.c_str());
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return;
+    }
+    if (std::rename(partial.c_str(), path.c_str()) != 0) {
+        std::remove(partial.c_str());
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
     }
 }
 

@@ -31,6 +31,8 @@ public:
 
 private:
     bool fetch_line();
+    // The picture of the current block as DIR/screen-NNNN.png.
+    void write_screen_png(const ScreenImage& image) const;
 
     HeadlessOptions options_;
     std::FILE* in_;
