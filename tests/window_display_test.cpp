@@ -7,6 +7,7 @@
 
 #include "displays/beep_tone.hpp"
 #include "displays/window_geometry.hpp"
+#include "displays/window_keys.hpp"
 
 namespace cf {
 namespace {
@@ -39,11 +40,21 @@ TEST(PictureArea, PlanePixelsAreStretchedToTheArea) {
     EXPECT_EQ(plane_to_output({0, 0, 100, 75}, 640, 200, {0, 0, 1, 1}), (PixelRect{0, 0, 1, 1}));
 }
 
-TEST(SharpEnlargement, IsTheSmallestWholeFactorReachingTheArea) {
-    EXPECT_EQ(sharp_enlargement({0, 0, 960, 720}, 320, 200), (Enlargement{3, 4}));
-    EXPECT_EQ(sharp_enlargement({0, 0, 960, 720}, 640, 200), (Enlargement{2, 4}));
-    EXPECT_EQ(sharp_enlargement({0, 0, 1440, 1080}, 320, 200), (Enlargement{5, 6}));
-    EXPECT_EQ(sharp_enlargement({0, 0, 300, 150}, 320, 200), (Enlargement{1, 1}));
+TEST(PictureArea, EachWindowPixelShowsThePlanePixelStretchedOverIt) {
+    // Larger and smaller areas than the plane, even and uneven factors.
+    const int sizes[][2] = {{960, 320}, {720, 200}, {666, 320}, {1440, 640}, {320, 640}, {97, 200}};
+    for (const auto& [area_size, plane_size] : sizes) {
+        for (int offset = 0; offset < area_size; ++offset) {
+            const int p = plane_pixel_at(offset, area_size, plane_size);
+            ASSERT_GE(p, 0);
+            ASSERT_LT(p, plane_size);
+            const PixelRect span =
+                plane_to_output({0, 0, area_size, area_size}, plane_size, plane_size, {p, p, 1, 1});
+            ASSERT_GE(offset, span.x) << area_size << " over " << plane_size << " at " << offset;
+            ASSERT_LT(offset, span.x + span.w)
+                << area_size << " over " << plane_size << " at " << offset;
+        }
+    }
 }
 
 TEST(DefaultWindowSize, IsNineSixtyBySevenTwentyOrFitsTheDesktop) {
@@ -72,6 +83,44 @@ TEST(BeepTone, IsAQuarterSecondAtEightHundredHertzWithSoftEdges) {
         EXPECT_LT(std::abs(static_cast<int>(tone.back())), 200) << rate;
     }
     EXPECT_TRUE(beep_tone(0).empty());
+}
+
+TEST(WindowKeys, KeysThatTypeNothingHaveTheirMeaning) {
+    using Meaning = WindowKeyMeaning;
+    const Meaning fullscreen{Meaning::Kind::ToggleFullscreen, {}};
+    const auto program = [](Key::Kind kind) {
+        return Meaning{Meaning::Kind::ForTheProgram, {kind, 0}};
+    };
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        bool repeated;
+        Meaning meaning;
+    };
+    const Case cases[] = {
+        {SDLK_F1, KMOD_NONE, false, program(Key::Kind::RepeatAll)},
+        {SDLK_F2, KMOD_NONE, false, program(Key::Kind::RepeatQuestion)},
+        {SDLK_F1, KMOD_NONE, true, {}},  // held: the screen is not started over and over
+        {SDLK_RETURN, KMOD_NONE, false, program(Key::Kind::Enter)},
+        {SDLK_KP_ENTER, KMOD_NONE, false, program(Key::Kind::Enter)},
+        {SDLK_RETURN, KMOD_NONE, true, {}},  // held: one line per press
+        {SDLK_BACKSPACE, KMOD_NONE, false, program(Key::Kind::Backspace)},
+        {SDLK_BACKSPACE, KMOD_NONE, true, program(Key::Kind::Backspace)},
+        {SDLK_F11, KMOD_NONE, false, fullscreen},
+        {SDLK_RETURN, KMOD_LALT, false, fullscreen},
+        {SDLK_KP_ENTER, KMOD_RALT, false, fullscreen},
+        {SDLK_F11, KMOD_NONE, true, {}},
+        {SDLK_a, KMOD_NONE, false, {}},  // characters come as text
+        {SDLK_F3, KMOD_NONE, false, {}},
+    };
+    for (const auto& c : cases) {
+        SDL_Keysym key{};
+        key.sym = c.sym;
+        key.mod = c.mod;
+        const Meaning got = window_key_meaning(key, c.repeated);
+        EXPECT_EQ(got, c.meaning) << SDL_GetKeyName(c.sym) << " mod " << c.mod
+                                  << (c.repeated ? " repeated" : "");
+    }
 }
 
 }  // namespace

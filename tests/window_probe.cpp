@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// clang-format off
 // A small X11 tool for the window end-to-end test: finds the window of a process, reads pixels
 // off the screen, saves screenshots, resizes and closes the window, and types keys through the
 // X test extension as a keyboard would.
 //
-//   window_probe find PID SECONDS         -> "WINDOW X Y WIDTH HEIGHT" of its window, root
-//   coordinates window_probe pixels X Y [X Y]...       -> "RRGGBB" of each root pixel, one a line
-//   window_probe shot FILE.png             -> the whole screen as a PNG
-//   window_probe resize WINDOW WIDTH HEIGHT  -> also moves it to the top left, all on the screen
-//   window_probe close WINDOW              -> asks the window to close, as its close button does
+//   window_probe find PID SECONDS           -> "WINDOW X Y WIDTH HEIGHT" of its window, in root
+//                                              coordinates
+//   window_probe pixels X Y [X Y]...        -> "RRGGBB" of each root pixel, one a line
+//   window_probe shot FILE.png              -> the whole screen as a PNG
+//   window_probe resize WINDOW WIDTH HEIGHT -> also moves it to the top left, all on the screen
+//   window_probe close WINDOW               -> asks the window to close, as its close button does
 //   window_probe focus WINDOW
-//   window_probe type TEXT                 -> each ASCII character as a key press
-//   window_probe key NAME                  -> one key by its X name (Return, BackSpace, F11...)
+//   window_probe type TEXT                  -> each ASCII character as a key press
+//   window_probe key NAME                   -> one key by its X name (Return, BackSpace, F11...)
 
+// clang-format on
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -77,7 +80,13 @@ std::optional<Found> search(Display* display, Window window, unsigned long pid) 
     return result;
 }
 
+// Windows come and go while the tree is searched (the library opens short-lived ones as it
+// starts): a request about a window that is gone fails, and the search goes on without it
+// instead of ending the probe as the X library's own handler would.
+int ignore_error(Display*, XErrorEvent*) { return 0; }
+
 int find(Display* display, unsigned long pid, double seconds) {
+    XSetErrorHandler(ignore_error);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (const auto found = search(display, DefaultRootWindow(display), pid)) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The workshop in a real window on a virtual X server: the credits are drawn 4:3 and letterboxed
-# whatever the window's shape, the cursor blinks at the prompt, typed keys reach the program,
-# "m" at the menu ends it with status 0, and so does closing the window; with no desktop to
-# show it on, the window is refused at once.
+# whatever the window's shape, the cursor blinks at the prompt, typed keys reach the program and
+# F1 and F2 type nothing, "m" at the menu ends it with status 0, and so does closing the window;
+# with no desktop to show it on, the window is refused at once.
 # Usage: window_run_test.sh PROGRAM WINDOW_PROBE. Set WINDOW_TEST_SHOTS=DIR to keep screenshots.
 set -u
 program=$1
@@ -40,8 +40,8 @@ done
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 export SDL_AUDIODRIVER=dummy
-# Under the address sanitizer the desktop libraries (D-Bus, the GL driver) report leaks of
-# their own at exit, which would hide the program's status.
+# Under the address sanitizer the desktop libraries (the X input method, D-Bus) report leaks
+# of their own at exit, which would hide the program's status.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 start_program() {
@@ -70,7 +70,7 @@ screen_point() {
     echo "$(( wx + ax + (2 * $1 + 1) * aw / 640 )) $(( wy + ay + (2 * $2 + 1) * ah / 400 ))"
 }
 
-# Colour classes, loose enough for the smoothing at the edges of pixels.
+# Colour classes, loose enough for a screen of fewer colours.
 channel() { echo $(( 16#${1:$2:2} )); }
 is_colour() {  # RRGGBB class
     local r g b
@@ -146,9 +146,16 @@ tall_credits() { plane_shows "${credits[@]}" && window_shows 300 10 black && win
 eventually 10 tall_credits || fail "credits in a 600x700 window: not 4:3 between black bars above and below"
 resize 960 720
 
-# Any answer at the credits leads to the menu; "m" there ends the program.
+# F1 and F2 ask to hear the whole screen or the question again and type nothing: the "m" typed
+# after them is echoed in the cursor's cell, and the cursor blinks in the next one.
 "$probe" focus "$window"
-{ "$probe" type m && "$probe" key Return; } || fail "cannot type"
+{ "$probe" key F1 && "$probe" key F2 && "$probe" type m; } || fail "cannot type"
+eventually 5 plane_shows 251 167 yellow || fail "after F1, F2 and m the cursor is not one cell on"
+eventually 5 plane_shows 251 167 blue || fail "after F1, F2 and m the cursor does not blink one cell on"
+shot typed-after-f1-f2
+
+# Any answer at the credits leads to the menu; "m" there ends the program.
+"$probe" key Return || fail "cannot type"
 credits_gone() { ! plane_shows 150 15 red && plane_shows 10 190 blue; }
 eventually 10 credits_gone || fail "the menu did not replace the credits"
 shot menu

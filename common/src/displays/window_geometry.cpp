@@ -46,9 +46,12 @@ PixelRect plane_to_output(const PixelRect& area, int plane_width, int plane_heig
 
 PixelRect cursor_underline(int row, int col) { return {8 * (col - 1), 8 * row - 2, 8, 2}; }
 
-Enlargement sharp_enlargement(const PixelRect& area, int plane_width, int plane_height) {
-    const auto ceil_div = [](int a, int b) { return std::max(1, (a + b - 1) / b); };
-    return {ceil_div(area.w, plane_width), ceil_div(area.h, plane_height)};
+int plane_pixel_at(int offset, int area_size, int plane_size) {
+    // The span of plane pixel p is [floor(p * a / n), floor((p + 1) * a / n)): offset o lies in
+    // it exactly when p * a < (o + 1) * n <= (p + 1) * a.
+    const long long reach = static_cast<long long>(offset + 1) * plane_size;
+    const auto p = static_cast<int>((reach + area_size - 1) / area_size) - 1;
+    return std::clamp(p, 0, plane_size - 1);
 }
 
 PixelRect default_window_size(int desktop_width, int desktop_height) {

@@ -25,15 +25,10 @@ PixelRect plane_to_output(const PixelRect& area, int plane_width, int plane_heig
 // pixels: the two lowest pixel rows of the 8x8 cell.
 PixelRect cursor_underline(int row, int col);
 
-// Whole factors to enlarge the plane by (each pixel becomes a block) before the final smooth
-// scaling to area: the smallest that make the enlarged plane at least as large as area, so
-// the last step only ever shrinks and keeps the edges of the letters sharp.
-struct Enlargement {
-    int x = 1;
-    int y = 1;
-    bool operator==(const Enlargement&) const = default;
-};
-Enlargement sharp_enlargement(const PixelRect& area, int plane_width, int plane_height);
+// Which plane pixel, along one axis, shows at this offset (from 0) into an area of area_size
+// output pixels: the one whose stretched span, as plane_to_output gives it, holds the offset.
+// Where the area is smaller than the plane, the last of the plane pixels sharing an output pixel.
+int plane_pixel_at(int offset, int area_size, int plane_size);
 
 // The default window: 960x720, or the largest 4:3 size that fits in the usable desktop with
 // room left for the window's frame and title bar.
