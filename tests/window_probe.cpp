@@ -13,6 +13,8 @@
 //   window_probe focus WINDOW
 //   window_probe type TEXT                  -> each ASCII character as a key press
 //   window_probe key NAME                   -> one key by its X name (Return, BackSpace, F11...)
+//   window_probe watch-map SECONDS          -> "watching" once it watches, then "mapped at T ms"
+//                                              (T: the wall clock) when the next window appears
 
 // clang-format on
 #include <X11/XKBlib.h>
@@ -21,6 +23,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <png.h>
+#include <poll.h>
 
 #include <chrono>
 #include <cstdio>
@@ -216,8 +219,34 @@ int key(Display* display, const char* name) {
     return 0;
 }
 
+// The next window shown at the top of the screen (not one that bypasses the window manager, as
+// a menu does), for the benchmark's start-up time of any program, even one that says nothing.
+int watch_map(Display* display, double seconds) {
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    std::printf("watching\n");
+    std::fflush(stdout);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(display) > 0) {
+            XEvent event{};
+            XNextEvent(display, &event);
+            if (event.type != MapNotify || event.xmap.override_redirect) continue;
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::printf("mapped at %.3f ms\n",
+                        std::chrono::duration<double, std::milli>(now).count());
+            return 0;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, 10);
+    }
+    std::fprintf(stderr, "no window was shown\n");
+    return 1;
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: window_probe find|pixels|shot|resize|close|focus|type|key ...\n");
+    std::fprintf(
+        stderr, "usage: window_probe find|pixels|shot|resize|close|focus|type|key|watch-map ...\n");
     return 2;
 }
 
@@ -254,6 +283,8 @@ int main(int argc, char** argv) {
         status = type(display, argv[2]);
     } else if (command == "key" && argc == 3) {
         status = key(display, argv[2]);
+    } else if (command == "watch-map" && argc == 3) {
+        status = watch_map(display, std::atof(argv[2]));
     }
     XSync(display, False);
     XCloseDisplay(display);

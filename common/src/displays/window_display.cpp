@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -285,6 +286,24 @@ bool on_a_screen() {
     return wanted != nullptr && std::string_view(wanted).find(name) != std::string_view::npos;
 }
 
+// The library connects to the session's message bus as it starts, though the window needs
+// nothing from it. Where the session has none (a bare X server, a remote display, an old
+// desktop), the bus library would launch a helper program to start one, which takes longer
+// than all the rest of opening the window and may leave a bus daemon running after the
+// program: there the library is given, while it starts, an address that fails at once.
+bool start_video() {
+    constexpr const char* kAddress = "DBUS_SESSION_BUS_ADDRESS";
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    const bool no_bus =
+        !set(kAddress) && (runtime == nullptr || runtime[0] == '\0' ||
+                           !std::filesystem::exists(std::filesystem::path(runtime) / "bus", error));
+    if (no_bus) setenv(kAddress, "unix:path=/dev/null", 1);
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (no_bus) unsetenv(kAddress);
+    return started;
+}
+
 }  // namespace
 
 bool graphical_display_available() { return set("DISPLAY") || set("WAYLAND_DISPLAY"); }
@@ -308,7 +327,7 @@ std::unique_ptr<Display> open_window_display(const WindowOptions& options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, set("DISPLAY") ? "x11" : "kmsdrm");
     }
 #endif
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (!start_video()) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return nullptr;
     }
