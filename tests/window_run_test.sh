@@ -40,8 +40,8 @@ done
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 export SDL_AUDIODRIVER=dummy
-# Under the address sanitizer the desktop libraries (the X input method, D-Bus) report leaks
-# of their own at exit, which would hide the program's status.
+# Under the address sanitizer the desktop libraries may report leaks of their own at exit,
+# which would hide the program's status.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 start_program() {

@@ -206,7 +206,7 @@ void WindowCanvas::paint_area(const PixelTarget& target, const PixelRect& r) con
         std::uint8_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch +
                             static_cast<std::ptrdiff_t>(r.x) * bytes;
         const int plane_row = plane_pixel_at(y - area_.y, area_.h, height_);
-        if (plane_row == painted_row) {
+        if (painted != nullptr && plane_row == painted_row) {
             std::memcpy(out, painted, span);
             continue;
         }
