@@ -65,10 +65,12 @@ void PathProgram::ask_number(const NumberQuestion& q) {
             continue;
         }
         if (is_right(value, q.right_answer)) {
+            frame.score.count_right();
             frame.score.points += kPointsPerAnswer;
             right_answer_panel();
             return;
         }
+        frame.score.count_wrong();
         frame.score.points -= kPointsPerAnswer;
         wrong_answer_screen(q.right_answer);
     }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "levels.hpp"
 #include "path_program.hpp"
@@ -25,6 +26,8 @@ cf::FrameStyle path_frame_style() {
     style.credits.prompt = "INVIO  ";
     style.credits.legend_before_read = cf::TextPlace{22, 10, kLegend};
     style.credits.checks_navigation = true;
+    style.keeps_points = true;
+    style.answers = cf::AnswerJudge::Routine;
     return style;
 }
 
@@ -204,10 +207,16 @@ void PathProgram::walk_from(float first) {
     for (const LevelRow& row : kLevels) {
         if (row.level >= first) play_level(row.level);
     }
-    eighths_level(*this);
+    // The last level has no end: it is left only by "R", "M" or the closing of the window.
+    for (;;) play_level(kLastLevel);
 }
 
 void PathProgram::play_level(float level) {
+    // Each level is one activity, named as the screen names it under the picture.
+    frame.activity("Livello " + std::to_string(static_cast<int>(level)), [&] { play_turns(level); });
+}
+
+void PathProgram::play_turns(float level) {
     if (level >= kLastLevel) eighths_level(*this);
     const LevelRow* row = &kLevels.front();
     for (const LevelRow& r : kLevels) {

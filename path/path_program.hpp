@@ -30,6 +30,7 @@ public:
     [[noreturn]] void walk_from(float first);
     // Turns of one level until the level is passed; the last level repeats without end.
     void play_level(float level);
+    void play_turns(float level);
 
     // A new turn: the random numbers D and N and the words that go with D.
     void new_turn();

@@ -55,11 +55,13 @@ void ProblemModes::ask_answer() {
             right = value == request.right_number;
         }
         if (right) {
+            score.count_right();
             score.points += 10.0f;
             show_points();
             return;
         }
 
+        score.count_wrong();
         score.points = std::max(0.0f, score.points - 10.0f);
         show_points();
         if (!request.word_mode) {

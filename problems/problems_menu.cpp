@@ -2,6 +2,7 @@
 // The start of the program, its menu of four activities and the set-up every activity begins
 // with.
 #include <array>
+#include <string_view>
 
 #include "problem_modes.hpp"
 
@@ -30,6 +31,21 @@ Mode mode_for(float choice) {
     return Mode::CompletePath;
 }
 
+// Each activity as its line of the menu names it.
+std::string_view activity_name(Mode mode) {
+    switch (mode) {
+        case Mode::CompletePath:
+            return "PERCORSO COMPLETO";
+        case Mode::Problem:
+            return "PROBLEMA";
+        case Mode::GuidedCheck:
+            return "VERIFICA GUIDATA";
+        case Mode::UnguidedCheck:
+            return "VERIFICA NON GUIDATA";
+    }
+    return "PERCORSO COMPLETO";
+}
+
 }  // namespace
 
 cf::FrameStyle problems_style() {
@@ -38,6 +54,8 @@ cf::FrameStyle problems_style() {
     style.credits.prompt = "INVIO  ";
     style.credits.legend_before_read = cf::TextPlace{22, 10, "R=FINE   M=MENU "};
     style.credits.checks_navigation = true;
+    style.keeps_points = true;
+    style.answers = cf::AnswerJudge::Routine;
     return style;
 }
 
@@ -83,18 +101,20 @@ void ProblemModes::menu_turn() {
     } while (choice < 1.0f || choice > 4.0f);
     state.mode = mode_for(choice);
     set_up();
-    switch (state.mode) {
-        case Mode::CompletePath:
-            complete_path();
-            break;
-        case Mode::Problem:
-            draw_numbers();
-            word_problem();
-            break;
-        case Mode::GuidedCheck:
-        case Mode::UnguidedCheck:
-            checks();
-    }
+    frame.activity(activity_name(state.mode), [this] {
+        switch (state.mode) {
+            case Mode::CompletePath:
+                complete_path();
+                break;
+            case Mode::Problem:
+                draw_numbers();
+                word_problem();
+                break;
+            case Mode::GuidedCheck:
+            case Mode::UnguidedCheck:
+                checks();
+        }
+    });
 }
 
 void ProblemModes::set_up() {

@@ -92,7 +92,10 @@ void TilerProblem::ask_number(const NumberQuestion& q) {
             cf::blank_at(screen, q.after_read.row, q.after_read.col, q.after_read.count);
         }
 
-        if (value == right) return;
+        if (value == right) {
+            frame.score.count_right();
+            return;
+        }
         wrong_answer_screen(right, value);
     }
 }
@@ -102,6 +105,7 @@ void TilerProblem::wrong_answer_screen(float right, float value) {
     // number read the answer line still holds the line read as text before it.
     if (frame.answer.text.empty()) return;
 
+    frame.score.count_wrong();
     screen.beep();
     frame.score.count_error();
     cf::say_at(screen, 14, 65, "ERRORI >", frame.score.errors, "<-");

@@ -2,6 +2,7 @@
 // The program's spine: the credits, the statement of the problem, the pupil's two choices, the
 // random tiles per day, both stages of the solution and the replay.
 #include <cmath>
+#include <string_view>
 
 #include "terrace_picture.hpp"
 #include "tiler_problem.hpp"
@@ -15,12 +16,15 @@ constexpr float kFewestDaysToFinish = 3.0f;
 constexpr float kMostDaysToFinish = 6.0f;
 constexpr float kFewestDaysWorked = 2.0f;
 constexpr float kFewestTilesPerDay = 10.0f;
+// The title of the statement, which names the turn in the results.
+constexpr std::string_view kTitle = "II PIASTRELLISTA";
 }  // namespace
 
 cf::FrameStyle tiler_style() {
     cf::FrameStyle style;
     style.legend = {22, 50, "R=FINE   M=MENU "};
     style.credits.distributor_label = "DISTRIBUTORE:";
+    style.answers = cf::AnswerJudge::Routine;
     return style;
 }
 
@@ -50,6 +54,17 @@ void TilerProblem::start_up() {
 }
 
 void TilerProblem::turn() {
+    // Each turn is one activity, named by the title of its statement; it is done when the last
+    // question of the solution is answered.
+    frame.activity(kTitle, [this] { solve_turn(); });
+    cf::say_at(screen, 23, 40, "fine    ");
+    frame.show_legend();
+    screen.locate(23.0f, 1.0f);
+    frame.ask_text(" I N V I O  per RICOMINCIARE ", false);
+    // The next turn keeps the errors counted so far.
+}
+
+void TilerProblem::solve_turn() {
     // The statement, with dots where the tiles and the fraction will be written.
     screen.clear();
     cf::say_at(screen, 11, 1, "        ** II PIASTRELLISTA **");
@@ -76,12 +91,6 @@ void TilerProblem::turn() {
 
     first_stage();
     second_stage();
-
-    cf::say_at(screen, 23, 40, "fine    ");
-    frame.show_legend();
-    screen.locate(23.0f, 1.0f);
-    frame.ask_text(" I N V I O  per RICOMINCIARE ", false);
-    // The next turn keeps the errors counted so far.
 }
 
 void TilerProblem::choose_days_to_finish() {

@@ -41,6 +41,8 @@ public:
     void start_up();
     // Statement, choices, random draw, both stages, "fine" and the replay prompt.
     void turn();
+    // The turn up to the last question of the second stage.
+    void solve_turn();
 
     // The worth of the days worked, of one day and of the whole.
     void first_stage();

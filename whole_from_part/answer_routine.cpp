@@ -31,6 +31,7 @@ void WholeFromPart::ask_number(const NumberQuestion& q) {
             }
         } while (typed.empty());  // an empty line is neither right nor wrong
         if (cf::Screen::value_of(typed) == q.right_answer) {
+            frame.score.count_right();
             frame.score.points += kPointsPerAnswer;
             right_answer_panel();
             return;
@@ -38,6 +39,7 @@ void WholeFromPart::ask_number(const NumberQuestion& q) {
         // The points may dip below zero here; the points panel shows them clamped at 0. A pupil
         // who leaves the problem at the wrong answer's prompt skips that panel, and the next
         // right answer starts from the points as they stood.
+        frame.score.count_wrong();
         frame.score.points -= kPointsPerAnswer;
         wrong_answer_screen(q);
         show_points();

@@ -2,6 +2,7 @@
 // Start-up, the order of the problems, the closing screen with its replay, and the navigation
 // answers of the program.
 #include <cstddef>
+#include <string>
 
 #include "whole_from_part.hpp"
 
@@ -11,6 +12,8 @@ cf::FrameStyle whole_from_part_style() {
     cf::FrameStyle style;
     style.legend = {22, 60, "R=FINE   M=MENU "};
     style.credits.distributor_label = "DISTRIBUTORE:";
+    style.keeps_points = true;
+    style.answers = cf::AnswerJudge::Routine;
     return style;
 }
 
@@ -61,12 +64,18 @@ void WholeFromPart::problem_turn() {
         return;
     }
     const SetProblem& problem = set_problem_bank()[static_cast<std::size_t>(problem_index)];
-    // The statement stays below the drawing while the problem is worked through.
-    for (const StatementLine& line : problem.statement) {
-        screen.locate(line.row, 1.0f);
-        screen.print_text(line.text, cf::End::NewLine);
-    }
-    solve_on_set(problem);
+    // Each problem is one activity, named as the time panel names it; it is done when its last
+    // question is answered.
+    const std::string name =
+        "problema n. " + std::to_string(static_cast<int>(problem_index) + 1);
+    frame.activity(name, [&] {
+        // The statement stays below the drawing while the problem is worked through.
+        for (const StatementLine& line : problem.statement) {
+            screen.locate(line.row, 1.0f);
+            screen.print_text(line.text, cf::End::NewLine);
+        }
+        solve_on_set(problem);
+    });
     // The pupil looks at the finished solution; whatever is typed just goes on.
     screen.locate(23.0f, 10.0f);
     screen.read_answer("          ---> I N V I O ", false);

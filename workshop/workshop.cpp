@@ -93,12 +93,16 @@ void Workshop::dispatch(float choice) {
     for (const Choice& c : kDispatch) {
         if (c.value == choice) chosen = &c;
     }
+    // Each exercise is one activity, named by its line of the menu.
+    auto run_exercise = [this](std::size_t index, Exercise exercise) {
+        frame.activity(kMenuLines[index].text, [&] { exercise(*this); });
+    };
     if (chosen->exercise) {
-        chosen->exercise(*this);
+        run_exercise(static_cast<std::size_t>(chosen - kDispatch.data()), chosen->exercise);
         return;
     }
     for (auto i = static_cast<std::size_t>(chosen->chain_start - 1); i < kChain.size(); ++i) {
-        kChain[i](*this);
+        run_exercise(i, kChain[i]);
     }
     screen.clear();
     frame.show_legend();

@@ -10,15 +10,18 @@
 #include <string_view>
 
 #include "common_frame/number_text.hpp"
+#include "common_frame/results_log.hpp"
 #include "common_frame/speech.hpp"
 #include "displays/headless_display.hpp"
 #include "speech/headless_speech.hpp"
 #ifdef __EMSCRIPTEN__
 #include "displays/browser_display.hpp"
+#include "results/browser_results.hpp"
 #include "speech/browser_speech.hpp"
 #else
 #include "displays/terminal_display.hpp"
 #include "displays/window_display.hpp"
+#include "results/results_file.hpp"
 #include "speech/desktop_speech.hpp"
 #endif
 
@@ -38,6 +41,9 @@ struct Options {
     bool fullscreen = false;
     HeadlessOptions headless;
     bool voice = false;
+    bool record = true;                      // --no-record turns it off
+    std::optional<std::string> record_file;  // --record=FILE
+    std::optional<std::string> pupil;        // --pupil=NAME
     bool help = false;
     bool version = false;
 };
@@ -54,6 +60,9 @@ void print_usage(std::FILE* to, std::string_view name) {
                  "  --png=DIR      with --headless: also write each screen as DIR/screen-NNNN.png\n"
                  "  --voice        read each screen aloud in Italian (F1: the whole screen again,\n"
                  "                 F2: the question again); with --headless, write what is said\n"
+                 "  --pupil=NAME   keep the results under this name (by default the login name)\n"
+                 "  --record=FILE  keep the results in FILE (with --headless too)\n"
+                 "  --no-record    keep no results\n"
                  "  --help         show this help and end\n"
                  "  --version      show the version and end\n"
                  "Without an option the program opens a window when a desktop is there, else uses\n"
@@ -86,6 +95,9 @@ std::optional<Options> parse_options(int argc, char** argv) {
         else if (a == "--help") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--voice") o.voice = true;
+        else if (a == "--no-record") o.record = false;
+        else if (a.starts_with("--record=") && a.size() > 9) o.record_file = std::string(a.substr(9));
+        else if (a.starts_with("--pupil=")) o.pupil = std::string(a.substr(8));
         else if (a.starts_with("--clock=")) {
             if (!parse_clock(a.substr(8), o.headless)) return std::nullopt;
         } else if (a.starts_with("--png=") && a.size() > 6) {
@@ -147,6 +159,29 @@ std::unique_ptr<Speech> open_speech(const Options& o, DisplayChoice kind, const 
 #endif
 }
 
+// Where the row of each finished activity goes: the page's storage in a browser; on the desktop
+// the pupil's results file beside a window or a terminal, the file given with --record, and
+// nothing for a headless run without it or with --no-record.
+std::unique_ptr<ResultsLog> open_results(const Options& o, DisplayChoice kind,
+                                         const ProgramInfo& info) {
+    if (!o.record) return nullptr;
+#ifdef __EMSCRIPTEN__
+    (void)kind;
+    return open_browser_results(info.name);
+#else
+    const std::string pupil = o.pupil ? *o.pupil : login_name();
+    const std::string program(info.name);
+    if (o.record_file) return std::make_unique<ResultsFile>(*o.record_file, pupil, program, false);
+    if (kind == DisplayChoice::Headless) return nullptr;
+    const std::string path = default_results_path(std::getenv("XDG_STATE_HOME"), home_folder().c_str());
+    if (path.empty()) {
+        std::fprintf(stderr, "%s: no home folder, so the results are not kept\n", program.c_str());
+        return nullptr;
+    }
+    return std::make_unique<ResultsFile>(path, pupil, program, true);
+#endif
+}
+
 }  // namespace
 
 int run_program(int argc, char** argv, const ProgramInfo& info,
@@ -172,8 +207,10 @@ int run_program(int argc, char** argv, const ProgramInfo& info,
         return 1;
     }
     const std::unique_ptr<Speech> speech = open_speech(*options, opened.kind, info);
+    const std::unique_ptr<ResultsLog> results = open_results(*options, opened.kind, info);
     Screen screen(*display);
     screen.set_speech(speech.get());
+    screen.set_results_log(results.get());
     try {
         program(screen);
     } catch (const ProgramEnded&) {

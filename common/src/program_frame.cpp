@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,11 @@ void ProgramFrame::show_legend() { say_at(screen, style_.legend.row, style_.lege
 void ProgramFrame::check_navigation() { navigator_(answer.text); }
 
 const std::string& ProgramFrame::ask_text(std::string_view prompt, bool question_mark) {
+    const ReadPlace place = place_of(prompt);
     answer.text = screen.read_answer(prompt, question_mark);
+    line_read(place);
     check_navigation();
+    answer_given(place);
     return answer.text;
 }
 
@@ -102,7 +106,10 @@ float ProgramFrame::ask_value(std::string_view prompt, bool question_mark) {
 }
 
 const std::string& ProgramFrame::read_plain(std::string_view prompt, bool question_mark) {
+    const ReadPlace place = place_of(prompt);
     answer.text = screen.read_answer(prompt, question_mark);
+    line_read(place);
+    answer_given(place);
     return answer.text;
 }
 
@@ -198,12 +205,16 @@ void ProgramFrame::show_score(const PanelLayout& layout) {
 }
 
 void ProgramFrame::report_wrong_value(const PanelLayout& layout, float value) {
+    score.count_wrong();
+    waiting_answer_.reset();
     ShownAnswer shown;
     run_steps(layout.message, &value, {}, shown);
     finish_panel(layout, shown);
 }
 
 void ProgramFrame::report_wrong_text(const PanelLayout& layout, std::string_view text) {
+    score.count_wrong();
+    waiting_answer_.reset();
     ShownAnswer shown;
     run_steps(layout.message, nullptr, text, shown);
     finish_panel(layout, shown);
@@ -213,6 +224,72 @@ void ProgramFrame::stroke_pause() {
     // The pause is a count from 1 to 1000 in the program's terms; on screen it is the short
     // time each stroke is seen before the next one appears.
     screen.pause(kStrokeSeconds);
+}
+
+ProgramFrame::ReadPlace ProgramFrame::place_of(std::string_view prompt) const {
+    return {screen.cursor_row(), screen.cursor_col(), std::string(prompt)};
+}
+
+void ProgramFrame::line_read(const ReadPlace& place) {
+    if (!judges_answers() || !waiting_answer_) return;
+    // The same question again means the answer before was not taken.
+    if (*waiting_answer_ == place) {
+        score.count_wrong();
+    } else {
+        score.count_right();
+    }
+    waiting_answer_.reset();
+}
+
+void ProgramFrame::answer_given(const ReadPlace& place) {
+    if (judges_answers() && !answer.text.empty()) waiting_answer_ = place;
+}
+
+void ProgramFrame::activity(std::string_view name, const std::function<void()>& body) {
+    const AnswerTally before = score.tally();
+    const float points_before = score.points;
+    const float start = screen.clock_seconds();
+    in_activity_ = true;
+    waiting_answer_.reset();
+    try {
+        body();
+    } catch (const ProgramEnded&) {
+        finish_activity(name, before, points_before, start, ActivityEnd::Ended);
+        throw;
+    } catch (const InputEnded&) {
+        finish_activity(name, before, points_before, start, ActivityEnd::Closed);
+        throw;
+    } catch (const std::exception&) {
+        // A failure ends the program: for the pupil the activity closed.
+        finish_activity(name, before, points_before, start, ActivityEnd::Closed);
+        throw;
+    } catch (...) {
+        // The program's own way back (to the menu, the path, the problem) unwinds through here.
+        finish_activity(name, before, points_before, start, ActivityEnd::Back);
+        throw;
+    }
+    // The last answer was taken: the activity went on to its end.
+    if (judges_answers() && waiting_answer_) score.count_right();
+    finish_activity(name, before, points_before, start, ActivityEnd::Completed);
+}
+
+void ProgramFrame::finish_activity(std::string_view name, const AnswerTally& before,
+                                   float points_before, float start, ActivityEnd end) {
+    in_activity_ = false;
+    waiting_answer_.reset();
+    ResultsLog* log = screen.results_log();
+    if (!log) return;
+    const AnswerTally& now = score.tally();
+    const Elapsed spent = elapsed_between(start, screen.clock_seconds());
+    ActivityResult result;
+    result.activity = std::string(name);
+    result.right = now.right - before.right;
+    result.wrong = now.wrong - before.wrong;
+    result.errors = now.errors - before.errors;
+    if (style_.keeps_points) result.points = score.points - points_before;
+    result.seconds = spent.minutes * 60.0f + spent.seconds;
+    result.end = end;
+    log->record(result);
 }
 
 bool is_letter_answer(const std::string& line, char upper) {

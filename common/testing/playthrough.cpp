@@ -94,6 +94,7 @@ float ScriptedRandom::next() {
 Playthrough::Playthrough(std::vector<std::string> lines, float clock_start, float clock_step)
     : display_(std::move(lines), clock_start, clock_step), screen_(display_) {
     screen_.set_speech(&display_);
+    screen_.set_results_log(&results_);
 }
 
 void Playthrough::fix_random(std::vector<float> values) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "common_frame/results_log.hpp"
 #include "common_frame/screen.hpp"
 
 namespace cf {
@@ -28,6 +29,14 @@ struct Elapsed {
 // than the start, counts on into the next day instead of going negative.
 Elapsed elapsed_between(float start_time, float now);
 
+// Answers and errors counted since the program started. The programs set `errors` back as
+// their rules say; the tally never goes back, so the share of one activity is a difference.
+struct AnswerTally {
+    float right = 0.0f;
+    float wrong = 0.0f;
+    float errors = 0.0f;
+};
+
 class ScoreBoard {
 public:
     explicit ScoreBoard(Screen& screen) : screen_(screen) {}
@@ -37,11 +46,19 @@ public:
 
     void reset_errors() { errors = 0.0f; }
     void start_clock();
-    void count_error() { errors += 1.0f; }
+    void count_error() {
+        errors += 1.0f;
+        tally_.errors += 1.0f;
+    }
+    // An answer the program took as right, or as wrong (whether or not it counts an error).
+    void count_right() { tally_.right += 1.0f; }
+    void count_wrong() { tally_.wrong += 1.0f; }
+    const AnswerTally& tally() const { return tally_; }
     Elapsed elapsed() const;
 
 private:
     Screen& screen_;
+    AnswerTally tally_;
 };
 
 // Where a line of text goes.
@@ -111,9 +128,22 @@ struct CreditsStyle {
     bool checks_navigation = false;
 };
 
+// Who tells the right answers from the wrong ones.
+enum class AnswerJudge {
+    // The frame, from the reads: an answer is wrong when the wrong-answer panel reports it or the
+    // same question comes again, right when the program goes on to another read or the activity
+    // ends. Empty lines and navigation answers are no answers. For a program whose exercises
+    // check their own answers (the workshop).
+    Frame,
+    // The program's own answer routine, through ScoreBoard::count_right and count_wrong.
+    Routine,
+};
+
 struct FrameStyle {
     TextPlace legend = {23, 22, "R=FINE   M=MENU "};
     CreditsStyle credits = {};
+    bool keeps_points = false;
+    AnswerJudge answers = AnswerJudge::Frame;
 };
 
 inline constexpr std::string_view kAuthorLine = "Gruppo di matematica";
@@ -146,13 +176,36 @@ public:
     // The pause between two strokes of an animated drawing.
     void stroke_pause();
 
+    // Runs one activity of the program (an exercise, a level, a problem, a turn), named as the
+    // screen names it. However it ends (done, left, the program ended, the window closed), its
+    // row goes to the screen's results log and whatever ended it goes on.
+    void activity(std::string_view name, const std::function<void()>& body);
+
 private:
     void run_steps(std::span<const PanelStep> steps, const float* value, std::string_view text,
                    ShownAnswer& shown);
     void finish_panel(const PanelLayout& layout, ShownAnswer& shown);
+    // Where a read was asked: the cursor before its prompt, and the prompt.
+    struct ReadPlace {
+        int row = 0;
+        int col = 0;
+        std::string prompt;
+        bool operator==(const ReadPlace&) const = default;
+    };
+
+    ReadPlace place_of(std::string_view prompt) const;
+    bool judges_answers() const { return in_activity_ && style_.answers == AnswerJudge::Frame; }
+    // A read through the frame has its line: the answer before it is judged.
+    void line_read(const ReadPlace& place);
+    // The line was no navigation answer: unless empty, it is the answer now waiting for judgement.
+    void answer_given(const ReadPlace& place);
+    void finish_activity(std::string_view name, const AnswerTally& before, float points_before,
+                         float start, ActivityEnd end);
 
     FrameStyle style_;
     Navigator navigator_;
+    bool in_activity_ = false;
+    std::optional<ReadPlace> waiting_answer_;
 };
 
 // "M" or "m": clear the screen and end the program. Every program's navigator starts here.

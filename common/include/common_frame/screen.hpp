@@ -18,6 +18,8 @@
 
 namespace cf {
 
+class ResultsLog;
+
 enum class End { Stay, NewLine, NextZone };
 
 // Thrown by end_program; only the launcher catches it.
@@ -76,6 +78,9 @@ public:
     void pause(float seconds);
     // Where each read's narration is said; none (the default) keeps the screen silent.
     void set_speech(Speech* speech) { speech_ = speech; }
+    // Where the frame keeps the row of each finished activity; none (the default) keeps nothing.
+    void set_results_log(ResultsLog* log) { results_log_ = log; }
+    ResultsLog* results_log() const { return results_log_; }
 
     // What is on the screen now.
     ScreenImage image() const;
@@ -104,6 +109,7 @@ private:
 
     Display& display_;
     Speech* speech_ = nullptr;
+    ResultsLog* results_log_ = nullptr;
     std::unique_ptr<RandomSource> random_;
     GraphicsMode mode_ = GraphicsMode::Colour320;
     int columns_ = 40;

@@ -12,6 +12,7 @@
 
 #include "common_frame/display.hpp"
 #include "common_frame/random_source.hpp"
+#include "common_frame/results_log.hpp"
 #include "common_frame/screen.hpp"
 #include "common_frame/speech.hpp"
 
@@ -89,6 +90,13 @@ private:
     std::size_t next_ = 0;
 };
 
+// The rows of the activities that ended, kept in memory in the order they came.
+class RecordedResults final : public ResultsLog {
+public:
+    void record(const ActivityResult& result) override { rows.push_back(result); }
+    std::vector<ActivityResult> rows;
+};
+
 // How a run stopped: the program ended, the typed lines ran out, or the code under test returned.
 enum class Outcome { Ended, InputEnded, Returned };
 
@@ -113,10 +121,13 @@ public:
     const Snapshot& last() const;
     std::size_t reads() const { return display_.snapshots.size(); }
     int beeps() const { return display_.beeps(); }
+    // The row of every activity that ended so far.
+    const std::vector<ActivityResult>& results() const { return results_.rows; }
 
 private:
     ScriptedDisplay display_;
     Screen screen_;
+    RecordedResults results_;
 };
 
 }  // namespace cf::testing

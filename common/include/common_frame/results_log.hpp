@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What each pupil did: one row per finished activity (an exercise, a level, a problem, a turn),
+// kept on the pupil's own machine. The frame knows when an activity starts and how it ends; a
+// results log only keeps the rows: in a CSV file, in the browser's storage, or nowhere. A log
+// never stops, slows or fails the program.
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cf {
+
+// How an activity ended.
+enum class ActivityEnd {
+    Completed,  // the pupil came to its end
+    Back,       // left with the program's answer that goes back ("R", or "F" in the problems)
+    Ended,      // the pupil ended the program with "M"
+    Closed,     // the window, the terminal or the input closed while it was under way
+};
+
+// What the frame knows of one activity once it is over.
+struct ActivityResult {
+    std::string activity;  // as the screen names it, e.g. "8 - UGUAGLIANZA DI FRAZIONI"
+    float right = 0.0f;    // answers the program took as right
+    float wrong = 0.0f;    // answers it took as wrong
+    float errors = 0.0f;   // errors the program counted during the activity
+    std::optional<float> points;  // points won during the activity; none where a program has none
+    float seconds = 0.0f;         // whole seconds spent
+    ActivityEnd end = ActivityEnd::Completed;
+};
+
+class ResultsLog {
+public:
+    virtual ~ResultsLog() = default;
+    // Keeps the row of one finished activity. Never throws; a failure is said once on stderr.
+    virtual void record(const ActivityResult& result) = 0;
+};
+
+// One row as it is kept: the activity with when, who and which program.
+struct ResultRow {
+    std::string date;     // ISO 8601, local time with its offset
+    std::string pupil;
+    std::string program;  // the command name, e.g. "level_path"
+    ActivityResult result;
+};
+
+// The first line of every results file, with its "\n".
+inline constexpr std::string_view kResultsHeader =
+    "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine\n";
+
+// The word kept in the last column: "completata", "R", "M" or "chiusa".
+std::string_view end_word(ActivityEnd end);
+
+// One field as CSV holds it: quoted, its quotes doubled, when it holds a comma, a quote, CR or LF.
+std::string csv_field(std::string_view text);
+
+// The whole line of a row, ending with "\n".
+std::string results_line(const ResultRow& row);
+
+// A moment as ISO 8601 in local time with the offset, e.g. "2026-12-23T14:05:09+01:00".
+std::string iso_local_time(std::time_t moment);
+
+// The pupil's name as it is kept: control characters taken out (the name comes from outside:
+// an option, the login, what the pupil typed in a page); "alunno" when nothing is left.
+std::string clean_pupil_name(std::string_view name);
+
+}  // namespace cf

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results_file.hpp"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+
+namespace cf {
+
+namespace {
+
+constexpr mode_t kPrivateFolder = 0700;
+constexpr std::string_view kSuiteFolder = "/fractions-suite/results.csv";
+
+std::string folder_of(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool write_whole(int fd, std::string_view text) {
+    const ssize_t n = write(fd, text.data(), text.size());
+    if (n == static_cast<ssize_t>(text.size())) return true;
+    if (n >= 0) errno = EIO;  // a short write leaves no whole row
+    return false;
+}
+
+// Makes the file at `path` holding just the header. Another program that made it first is as
+// good: the file is there with its header either way.
+int create_with_header(const std::string& path) {
+    std::string temp = folder_of(path) + "/.results-XXXXXX";
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);  // mode 0600
+    if (fd < 0) return errno;
+    const bool written = write_whole(fd, kResultsHeader);
+    int error = written ? 0 : errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && link(temp.c_str(), path.c_str()) != 0 && errno != EEXIST) {
+        error = errno;
+        if (error == EPERM || error == ENOTSUP || error == ENOSYS) {
+            // A file system without hard links (a FAT stick): made in place instead.
+            error = 0;
+            const int made = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (made >= 0) {
+                if (!write_whole(made, kResultsHeader)) error = errno;
+                close(made);
+            } else if (errno != EEXIST) {
+                error = errno;
+            }
+        }
+    }
+    unlink(temp.c_str());
+    return error;
+}
+
+}  // namespace
+
+std::string default_results_path(const char* state_home, const char* home) {
+    if (state_home && state_home[0] == '/') return std::string(state_home) + std::string(kSuiteFolder);
+    if (home && home[0] != '\0') {
+        return std::string(home) + "/.local/state" + std::string(kSuiteFolder);
+    }
+    return {};
+}
+
+int make_private_folders(const std::string& path) {
+    const std::string folder = folder_of(path);
+    for (std::size_t end = 1; end <= folder.size(); ++end) {
+        if (end < folder.size() && folder[end] != '/') continue;
+        const std::string part = folder.substr(0, end);
+        if (mkdir(part.c_str(), kPrivateFolder) != 0 && errno != EEXIST) return errno;
+    }
+    return 0;
+}
+
+int append_results_line(const std::string& path, std::string_view line) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno != ENOENT || attempt > 0) return errno;
+            if (const int error = create_with_header(path)) return error;
+            continue;
+        }
+        struct stat status{};
+        std::string text;
+        if (fstat(fd, &status) == 0 && status.st_size == 0) text = kResultsHeader;
+        text += line;
+        const int error = write_whole(fd, text) ? 0 : errno;
+        close(fd);
+        return error;
+    }
+    return ENOENT;
+}
+
+std::string login_name() {
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_name) return entry->pw_name;
+    if (const char* name = getlogin()) return name;
+    return {};
+}
+
+std::string home_folder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0') return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return {};
+}
+
+ResultsFile::ResultsFile(std::string path, std::string pupil, std::string program,
+                         bool make_folders, Now now)
+    : path_(std::move(path)),
+      pupil_(clean_pupil_name(pupil)),
+      program_(std::move(program)),
+      make_folders_(make_folders),
+      now_(std::move(now)) {}
+
+void ResultsFile::record(const ActivityResult& result) {
+    try {
+        const std::string line = results_line({iso_local_time(now_()), pupil_, program_, result});
+        int error = make_folders_ ? make_private_folders(path_) : 0;
+        if (error == 0) error = append_results_line(path_, line);
+        if (error != 0) warn_once(error);
+    } catch (const std::exception&) {
+        warn_once(ENOMEM);
+    }
+}
+
+void ResultsFile::warn_once(int error) {
+    if (warned_) return;
+    warned_ = true;
+    std::fprintf(stderr, "%s: the results cannot be kept in %s: %s\n", program_.c_str(),
+                 path_.c_str(), std::strerror(error));
+}
+
+}  // namespace cf

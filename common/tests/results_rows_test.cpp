@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text of a results row: fields, quoting, the local time with its offset, the pupil's name.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "common_frame/results_log.hpp"
+
+namespace {
+
+using cf::ActivityEnd;
+using cf::ActivityResult;
+using cf::ResultRow;
+
+ResultRow row(std::string pupil, ActivityResult result) {
+    return {"2026-12-23T14:05:09+01:00", std::move(pupil), "exercise_workshop", std::move(result)};
+}
+
+TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
+    struct Case {
+        ResultRow row;
+        std::string line;
+    };
+    const Case cases[] = {
+        {row("anna", {"8 - UGUAGLIANZA DI FRAZIONI", 3.0f, 1.0f, 1.0f, std::nullopt, 75.0f,
+                      ActivityEnd::Completed}),
+         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,8 - UGUAGLIANZA DI FRAZIONI,3,1,1,,75,"
+         "completata\n"},
+        // A comma, a quote and a line break in what comes from outside; points below zero.
+        {row("Rossi, \"Gigi\"", {"Livello\n3", 0.0f, 2.0f, 2.0f, -20.0f, 4.0f, ActivityEnd::Back}),
+         "2026-12-23T14:05:09+01:00,\"Rossi, \"\"Gigi\"\"\",exercise_workshop,\"Livello\n3\",0,2,2,"
+         "-20,4,R\n"},
+        // No points won is 0, not an empty field; a lone CR is quoted too.
+        {row("a\rb", {"problema n. 1", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, ActivityEnd::Ended}),
+         "2026-12-23T14:05:09+01:00,\"a\rb\",exercise_workshop,problema n. 1,0,0,0,0,0,M\n"},
+        {row("=1+1", {"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, std::nullopt, 3600.0f,
+                      ActivityEnd::Closed}),
+         "2026-12-23T14:05:09+01:00,=1+1,exercise_workshop,II PIASTRELLISTA,17,0,0,,3600,chiusa\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cf::results_line(c.row), c.line);
+}
+
+// Sets TZ for one test and puts it back after.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) old_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~LocalZone() {
+        if (old_) {
+            setenv("TZ", old_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST(ResultsDate, LocalTimeWithItsOffsetInTheExtendedForm) {
+    struct Case {
+        const char* zone;  // POSIX rules, so no time zone data is needed
+        std::time_t moment;
+        const char* iso;
+    };
+    constexpr std::time_t kWinter = 1798031109;  // 2026-12-23 13:05:09 UTC
+    constexpr std::time_t kSummer = 1782900000;  // 2026-07-01 10:00:00 UTC
+    const Case cases[] = {
+        {"CET-1CEST,M3.5.0,M10.5.0/3", kWinter, "2026-12-23T14:05:09+01:00"},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", kSummer, "2026-07-01T12:00:00+02:00"},
+        {"UTC0", kWinter, "2026-12-23T13:05:09+00:00"},
+        {"EST5EDT,M3.2.0,M11.1.0", kWinter, "2026-12-23T08:05:09-05:00"},
+        {"IST-5:30", kSummer, "2026-07-01T15:30:00+05:30"},
+    };
+    for (const Case& c : cases) {
+        LocalZone zone(c.zone);
+        EXPECT_EQ(cf::iso_local_time(c.moment), c.iso) << c.zone;
+    }
+}
+
+TEST(PupilName, ControlCharactersGoAndNothingLeftIsTheDefault) {
+    struct Case {
+        std::string given;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"anna", "anna"},
+        {"Zoë Bianchi", "Zoë Bianchi"},
+        // A terminal escape cannot colour or move anything when the file is shown.
+        {"an\x1b[31mna", "an[31mna"},
+        {"riga\nnuova\r\t", "riganuova"},
+        {"a\x7f" "b\xc2\x85" "c\xc2\x9f", "abc"},
+        {"  Luca  ", "Luca"},
+        {"", "alunno"},
+        {" \n\t ", "alunno"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cf::clean_pupil_name(c.given), c.kept) << c.given;
+}
+
+}  // namespace
