@@ -213,7 +213,8 @@ void PathProgram::walk_from(float first) {
 
 void PathProgram::play_level(float level) {
     // Each level is one activity, named as the screen names it under the picture.
-    frame.activity("Livello " + std::to_string(static_cast<int>(level)), [&] { play_turns(level); });
+    frame.activity("Livello " + std::to_string(static_cast<int>(level)),
+                   [&] { play_turns(level); });
 }
 
 void PathProgram::play_turns(float level) {

@@ -3,7 +3,8 @@
 # The workshop in a text terminal, run under tmux and read back with capture-pane: the credits
 # texts at their places, the pictures in block characters, the menu after Enter, a smaller
 # window asking to be enlarged and taking no key meanwhile, and the terminal given back as it
-# was after "m", after Ctrl+C and after SIGTERM.
+# was after "m", after Ctrl+C and after SIGTERM; an exercise cut off by Ctrl+C still has its row
+# in the pupil's results.
 set -u
 program=$1
 work=$(mktemp -d)
@@ -20,6 +21,7 @@ trap cleanup EXIT
 # terminal's modes, so both can be read from the pane.
 cat >"$work/run.sh" <<EOF
 #!/bin/sh
+export XDG_STATE_HOME="$work/state"
 sh -c 'echo \$\$ >"$work/pid.\$1"; exec "$program" --terminal' run "\$1"
 echo "DONE \$?"
 stty -a | tr ' ;' '\n\n' | grep -E '^-?(icanon|echo|isig)\$' | sort | tr '\n' ' '
@@ -38,6 +40,7 @@ terminal_char() {
     line=$(printf '%s\n' "$screen" | sed -n "${1}p")
     printf '%s' "${line:$(($2 - 1)):1}"
 }
+has_text() { printf '%s\n' "$screen" | grep -qF -- "$1"; }
 restored() { has_line "DONE $1" && has_line "echo icanon isig"; }
 modes_back() {
     [ "$(t display -p -t "$session" '#{alternate_on} #{cursor_flag}')" = "0 1" ] ||
@@ -110,9 +113,16 @@ start interrupted
 wait_for "credits (Ctrl+C run)" shows 4 12 "PROGETTO  TALVO"
 t send-keys -t interrupted Enter
 wait_for "menu (Ctrl+C run)" shows 3 1 "ATTIVITA' SULLE FRAZIONI"
+t send-keys -t interrupted 1 Enter
+wait_for "exercise 1 (Ctrl+C run)" has_text "scegli tra  questi numeri"
 t send-keys -t interrupted C-c
 wait_for "status 130 and line mode back after Ctrl+C" restored 130
 modes_back
+results="$work/state/fractions-suite/results.csv"
+[ "$(tail -n 1 "$results" 2>/dev/null)" ] || fail "no results kept in $results"
+[[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
+    fail "the row of the exercise cut off by Ctrl+C: $(cat "$results")"
+[ "$(stat -c %a "$work/state/fractions-suite")" = 700 ] || fail "the results folder is not private"
 
 # --- SIGTERM gives the terminal back and ends the program by that signal.
 start terminated

@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The workshop in a real window on a virtual X server: the credits are drawn 4:3 and letterboxed
 # whatever the window's shape, the cursor blinks at the prompt, typed keys reach the program and
-# F1 and F2 type nothing, "m" at the menu ends it with status 0, and so does closing the window;
-# with no desktop to show it on, the window is refused at once.
+# F1 and F2 type nothing, "m" at the menu ends it with status 0, and so does closing the window,
+# which still keeps the row of the exercise under way; with no desktop to show it on, the window
+# is refused at once.
 # Usage: window_run_test.sh PROGRAM WINDOW_PROBE. Set WINDOW_TEST_SHOTS=DIR to keep screenshots.
 set -u
 program=$1
 probe=$2
 shots=${WINDOW_TEST_SHOTS:-}
 work=$(mktemp -d)
+export XDG_STATE_HOME="$work/state"  # the pupil's results of these runs stay in the scratch folder
 xvfb_pid=
 program_pid=
 
@@ -177,6 +179,24 @@ status=$?
 program_pid=
 [ "$status" -eq 0 ] || fail "exit status $status after closing the window, expected 0"
 [ -s "$work/stderr" ] && fail "the program wrote to standard error"
+
+# Closing the window in the middle of an exercise: its row is in the pupil's results.
+start_program
+eventually 20 plane_shows "${credits[@]}" || fail "the credits screen was not shown (third run)"
+"$probe" focus "$window"
+"$probe" key Return || fail "cannot type"
+eventually 10 credits_gone || fail "the menu did not replace the credits (third run)"
+{ "$probe" type 1 && "$probe" key Return; } || fail "cannot type"
+eventually 10 plane_shows 10 190 black || fail "exercise 1 did not start"
+"$probe" close "$window"
+eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end when its window was closed in an exercise"
+wait "$program_pid"
+status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "exit status $status after closing the window in an exercise, expected 0"
+results="$XDG_STATE_HOME/fractions-suite/results.csv"
+[[ "$(tail -n 1 "$results" 2>/dev/null)" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
+    fail "no row for the exercise under way when the window closed: $(cat "$results" 2>&1)"
 
 # Where no desktop answers, --window ends at once with status 1 and a short word on standard
 # error, instead of waiting in a window no one can see.

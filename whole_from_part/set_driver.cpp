@@ -66,8 +66,7 @@ void WholeFromPart::problem_turn() {
     const SetProblem& problem = set_problem_bank()[static_cast<std::size_t>(problem_index)];
     // Each problem is one activity, named as the time panel names it; it is done when its last
     // question is answered.
-    const std::string name =
-        "problema n. " + std::to_string(static_cast<int>(problem_index) + 1);
+    const std::string name = "problema n. " + std::to_string(static_cast<int>(problem_index) + 1);
     frame.activity(name, [&] {
         // The statement stays below the drawing while the problem is worked through.
         for (const StatementLine& line : problem.statement) {

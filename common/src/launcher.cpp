@@ -96,12 +96,14 @@ std::optional<Options> parse_options(int argc, char** argv) {
         else if (a == "--version") o.version = true;
         else if (a == "--voice") o.voice = true;
         else if (a == "--no-record") o.record = false;
-        else if (a.starts_with("--record=") && a.size() > 9) o.record_file = std::string(a.substr(9));
-        else if (a.starts_with("--pupil=")) o.pupil = std::string(a.substr(8));
         else if (a.starts_with("--clock=")) {
             if (!parse_clock(a.substr(8), o.headless)) return std::nullopt;
         } else if (a.starts_with("--png=") && a.size() > 6) {
             o.headless.png_dir = std::string(a.substr(6));
+        } else if (a.starts_with("--record=") && a.size() > 9) {
+            o.record_file = std::string(a.substr(9));
+        } else if (a.starts_with("--pupil=")) {
+            o.pupil = std::string(a.substr(8));
         } else {
             return std::nullopt;
         }
@@ -173,7 +175,8 @@ std::unique_ptr<ResultsLog> open_results(const Options& o, DisplayChoice kind,
     const std::string program(info.name);
     if (o.record_file) return std::make_unique<ResultsFile>(*o.record_file, pupil, program, false);
     if (kind == DisplayChoice::Headless) return nullptr;
-    const std::string path = default_results_path(std::getenv("XDG_STATE_HOME"), home_folder().c_str());
+    const std::string path =
+        default_results_path(std::getenv("XDG_STATE_HOME"), home_folder().c_str());
     if (path.empty()) {
         std::fprintf(stderr, "%s: no home folder, so the results are not kept\n", program.c_str());
         return nullptr;

@@ -54,8 +54,8 @@ TEST(Activity, FrameJudgesByWhatComesAfterEachAnswer) {
     EXPECT_EQ(r.activity, "prova");
     EXPECT_EQ(r.right, 2.0f);
     EXPECT_EQ(r.wrong, 2.0f);
-    EXPECT_EQ(r.errors, 1.0f);  // only the panel counts an error
-    EXPECT_FALSE(r.points);     // this frame keeps no points
+    EXPECT_EQ(r.errors, 1.0f);    // only the panel counts an error
+    EXPECT_FALSE(r.points);       // this frame keeps no points
     EXPECT_EQ(r.seconds, 35.0f);  // five lines read, seven seconds each
     EXPECT_EQ(r.end, ActivityEnd::Completed);
 }

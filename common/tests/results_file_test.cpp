@@ -42,7 +42,7 @@ protected:
         return lines;
     }
     static mode_t mode_of(const fs::path& path) {
-        struct stat status{};
+        struct stat status {};
         EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
         return status.st_mode & 0777;
     }
@@ -82,25 +82,30 @@ TEST_F(ResultsFileTest, FirstRowMakesPrivateFoldersAndFileWithTheHeaderOnce) {
     EXPECT_EQ(contents(file), std::string(cf::kResultsHeader) + date +
                                   ",\"Rossi, \"\"Gigi\"\"\",level_path,Livello 1,24,1,1,230,95,"
                                   "completata\n" +
-                                  date + ",\"Rossi, \"\"Gigi\"\"\",level_path,Livello 2,0,0,0,0,3,R\n");
+                                  date +
+                                  ",\"Rossi, \"\"Gigi\"\"\",level_path,Livello 2,0,0,0,0,3,R\n");
     EXPECT_EQ(mode_of(folder_ / "stato"), 0700u);
     EXPECT_EQ(mode_of(folder_ / "stato" / "fractions-suite"), 0700u);
     EXPECT_EQ(mode_of(file), 0600u);
     // Nothing of the making is left beside the file.
-    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()),
+              1);
 }
 
 TEST_F(ResultsFileTest, AnEmptyFileGetsTheHeaderAndAFullOneOnlyTheRow) {
     const fs::path file = folder_ / "given.csv";
     std::ofstream(file).close();
     cf::ResultsFile log(file.string(), "anna", "tiler_problem", false);
-    log.record({"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, std::nullopt, 60.0f, cf::ActivityEnd::Ended});
+    log.record(
+        {"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, std::nullopt, 60.0f, cf::ActivityEnd::Ended});
     log.record({"II PIASTRELLISTA", 2.0f, 0.0f, 0.0f, std::nullopt, 9.0f, cf::ActivityEnd::Closed});
     const std::vector<std::string> lines = lines_of(contents(file));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0] + "\n", cf::kResultsHeader);
-    EXPECT_TRUE(lines[1].ends_with(",anna,tiler_problem,II PIASTRELLISTA,17,0,0,,60,M")) << lines[1];
-    EXPECT_TRUE(lines[2].ends_with(",anna,tiler_problem,II PIASTRELLISTA,2,0,0,,9,chiusa")) << lines[2];
+    EXPECT_TRUE(lines[1].ends_with(",anna,tiler_problem,II PIASTRELLISTA,17,0,0,,60,M"))
+        << lines[1];
+    EXPECT_TRUE(lines[2].ends_with(",anna,tiler_problem,II PIASTRELLISTA,2,0,0,,9,chiusa"))
+        << lines[2];
 }
 
 TEST_F(ResultsFileTest, ProgramsWritingAtOnceGiveOneHeaderAndWholeRows) {
@@ -165,7 +170,8 @@ TEST_F(ResultsFileTest, AFileThatCannotBeWrittenIsSaidOnceAndTheProgramGoesOn) {
     const std::string file = (blocker / "results.csv").string();
     cf::ResultsFile log(file, "anna", "problem_modes", true);
     ::testing::internal::CaptureStderr();
-    for (int i = 0; i < 3; ++i) log.record({"PROBLEMA", 1.0f, 0.0f, 0.0f, 10.0f, 5.0f, cf::ActivityEnd::Completed});
+    for (int i = 0; i < 3; ++i)
+        log.record({"PROBLEMA", 1.0f, 0.0f, 0.0f, 10.0f, 5.0f, cf::ActivityEnd::Completed});
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(lines_of(said).size(), 1u) << said;
     EXPECT_NE(said.find(file), std::string::npos) << said;

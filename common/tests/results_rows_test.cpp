@@ -36,8 +36,8 @@ TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
         // No points won is 0, not an empty field; a lone CR is quoted too.
         {row("a\rb", {"problema n. 1", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, ActivityEnd::Ended}),
          "2026-12-23T14:05:09+01:00,\"a\rb\",exercise_workshop,problema n. 1,0,0,0,0,0,M\n"},
-        {row("=1+1", {"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, std::nullopt, 3600.0f,
-                      ActivityEnd::Closed}),
+        {row("=1+1",
+             {"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, std::nullopt, 3600.0f, ActivityEnd::Closed}),
          "2026-12-23T14:05:09+01:00,=1+1,exercise_workshop,II PIASTRELLISTA,17,0,0,,3600,chiusa\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(cf::results_line(c.row), c.line);
@@ -96,7 +96,10 @@ TEST(PupilName, ControlCharactersGoAndNothingLeftIsTheDefault) {
         // A terminal escape cannot colour or move anything when the file is shown.
         {"an\x1b[31mna", "an[31mna"},
         {"riga\nnuova\r\t", "riganuova"},
-        {"a\x7f" "b\xc2\x85" "c\xc2\x9f", "abc"},
+        {"a\x7f"
+         "b\xc2\x85"
+         "c\xc2\x9f",
+         "abc"},
         {"  Luca  ", "Luca"},
         {"", "alunno"},
         {" \n\t ", "alunno"},

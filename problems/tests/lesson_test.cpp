@@ -235,4 +235,25 @@ TEST(CompletePathLesson, WrongNumberStartsTheLessonAgainFromZero) {
     EXPECT_EQ(p.beeps(), 0);
 }
 
+TEST(CompletePathLesson, TheLessonStartedAgainIsStillTheSameActivity) {
+    // As above: ten numbers right, a wrong one, the lesson again all right, then the window
+    // closes. A wrong number here costs points and the lesson, but counts no error.
+    std::vector<Step> steps(kLesson343.begin(), kLesson343.begin() + 19);
+    steps.push_back({"8", {5, 15}});
+    std::vector<std::string> lines = path_lines(typed(steps));
+    add(lines, {"", ""});
+    add(lines, typed(kLesson343));
+    Playthrough p = with_numbers(lines, 3, 4, 3);
+    EXPECT_EQ(play(p), Outcome::InputEnded);
+    ASSERT_EQ(p.results().size(), 1u);
+    const cf::ActivityResult& row = p.results()[0];
+    EXPECT_EQ(row.activity, "PERCORSO COMPLETO");
+    EXPECT_EQ(row.end, cf::ActivityEnd::Closed);
+    EXPECT_EQ(row.right, 23.0f);
+    EXPECT_EQ(row.wrong, 1.0f);
+    EXPECT_EQ(row.errors, 0.0f);
+    ASSERT_TRUE(row.points);
+    EXPECT_EQ(*row.points, 130.0f);  // the points as they stand since the restart set them to 0
+}
+
 }  // namespace

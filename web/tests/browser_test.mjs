@@ -452,6 +452,45 @@ async function focusAndLeaving(browser, base) {
   }
 }
 
+// Each finished activity leaves its row in the site's storage, under the name the index keeps.
+async function resultsKept(browser, base) {
+  const { page, seen } = await openPage(browser, `${base}/exercise_workshop.html`);
+  try {
+    await page.waitForFunction(() => Fractions.state.reading, null, WAIT);
+    await page.evaluate(() => localStorage.setItem('fractions-suite.pupil', 'Rossi, "Gigi"'));
+    const kept = () => page.evaluate(() => localStorage.getItem('fractions-suite.results'));
+    for (const line of ['', '1', '40']) {
+      await page.keyboard.type(line);
+      await page.keyboard.press('Enter');
+    }
+    await waitForText(page, 'quante frazioni di strada vuoi?');
+    check(await kept() === null, 'results: nothing is kept while the exercise is under way');
+    await page.keyboard.type('r');
+    await page.keyboard.press('Enter');
+    await waitForText(page, "ATTIVITA' SULLE FRAZIONI");
+    await page.waitForFunction(() => localStorage.getItem('fractions-suite.results') !== null, null, WAIT);
+    await page.keyboard.type('9');
+    await page.keyboard.press('Enter');
+    await waitForText(page, 'SCRIVI IL NUMERO SCELTO');
+    await page.keyboard.type('m');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => Fractions.state.ended, null, WAIT);
+    const lines = (await kept()).split('\n');
+    const date = '\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}[+-]\\d{2}:\\d{2}';
+    const pupil = '"Rossi, ""Gigi"""';
+    check(lines.length === 4 && lines[3] === '' &&
+          lines[0] === 'data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine' &&
+          new RegExp(`^${date},${pupil},exercise_workshop,1 - NOMENCLATURA,1,0,0,,\\d+,R$`).test(lines[1]) &&
+          new RegExp(`^${date},${pupil},exercise_workshop,9 - MOLTIPLICAZIONI DI FRAZIONI,0,0,0,,\\d+,M$`).test(lines[2]),
+          `results: the header and one row for each exercise left (${JSON.stringify(lines)})`);
+    check(seen.errors.length === 0, `results: no error in the page${seen.errors.length ? ': ' + seen.errors.join(' | ') : ''}`);
+  } catch (e) {
+    check(false, `results: ${e.message.split('\n')[0]}`);
+  } finally {
+    await page.close();
+  }
+}
+
 async function indexOf(browser, base) {
   const { page, seen } = await openPage(browser, `${base}/index.html`);
   const links = await page.locator('li a').evaluateAll(as => as.map(a => a.getAttribute('href')));
@@ -489,6 +528,7 @@ try {
   await repeats(browser, fileBase);
   await voice(browser, fileBase);
   await focusAndLeaving(browser, fileBase);
+  await resultsKept(browser, fileBase);
   if (process.argv[3]) await sameAsHeadless(browser, fileBase, path.resolve(process.argv[3]));
   else console.log('(no native exercise_workshop given: the comparison with its headless run is left out)');
   for (const p of PROGRAMS.slice(1)) {

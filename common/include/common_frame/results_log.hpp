@@ -22,10 +22,10 @@ enum class ActivityEnd {
 
 // What the frame knows of one activity once it is over.
 struct ActivityResult {
-    std::string activity;  // as the screen names it, e.g. "8 - UGUAGLIANZA DI FRAZIONI"
-    float right = 0.0f;    // answers the program took as right
-    float wrong = 0.0f;    // answers it took as wrong
-    float errors = 0.0f;   // errors the program counted during the activity
+    std::string activity;         // as the screen names it, e.g. "8 - UGUAGLIANZA DI FRAZIONI"
+    float right = 0.0f;           // answers the program took as right
+    float wrong = 0.0f;           // answers it took as wrong
+    float errors = 0.0f;          // errors the program counted during the activity
     std::optional<float> points;  // points won during the activity; none where a program has none
     float seconds = 0.0f;         // whole seconds spent
     ActivityEnd end = ActivityEnd::Completed;
@@ -40,7 +40,7 @@ public:
 
 // One row as it is kept: the activity with when, who and which program.
 struct ResultRow {
-    std::string date;     // ISO 8601, local time with its offset
+    std::string date;  // ISO 8601, local time with its offset
     std::string pupil;
     std::string program;  // the command name, e.g. "level_path"
     ActivityResult result;

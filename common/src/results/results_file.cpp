@@ -8,8 +8,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace cf {
 
@@ -62,7 +62,8 @@ int create_with_header(const std::string& path) {
 }  // namespace
 
 std::string default_results_path(const char* state_home, const char* home) {
-    if (state_home && state_home[0] == '/') return std::string(state_home) + std::string(kSuiteFolder);
+    if (state_home && state_home[0] == '/')
+        return std::string(state_home) + std::string(kSuiteFolder);
     if (home && home[0] != '\0') {
         return std::string(home) + "/.local/state" + std::string(kSuiteFolder);
     }
@@ -87,7 +88,7 @@ int append_results_line(const std::string& path, std::string_view line) {
             if (const int error = create_with_header(path)) return error;
             continue;
         }
-        struct stat status{};
+        struct stat status {};
         std::string text;
         if (fstat(fd, &status) == 0 && status.st_size == 0) text = kResultsHeader;
         text += line;

@@ -36,8 +36,9 @@ class ResultsFile final : public ResultsLog {
 public:
     using Now = std::function<std::time_t()>;
     // `make_folders`: the file is the default one, whose folders may not exist yet.
-    ResultsFile(std::string path, std::string pupil, std::string program, bool make_folders,
-                Now now = [] { return std::time(nullptr); });
+    ResultsFile(
+        std::string path, std::string pupil, std::string program, bool make_folders,
+        Now now = [] { return std::time(nullptr); });
     void record(const ActivityResult& result) override;
 
 private:

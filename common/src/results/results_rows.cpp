@@ -20,14 +20,14 @@ std::string whole(float x) {
 
 std::string_view end_word(ActivityEnd end) {
     switch (end) {
-    case ActivityEnd::Completed:
-        return "completata";
-    case ActivityEnd::Back:
-        return "R";
-    case ActivityEnd::Ended:
-        return "M";
-    case ActivityEnd::Closed:
-        return "chiusa";
+        case ActivityEnd::Completed:
+            return "completata";
+        case ActivityEnd::Back:
+            return "R";
+        case ActivityEnd::Ended:
+            return "M";
+        case ActivityEnd::Closed:
+            return "chiusa";
     }
     return "chiusa";
 }
