@@ -491,6 +491,31 @@ async function resultsKept(browser, base) {
   }
 }
 
+// Closing a page in the middle of an exercise still leaves the exercise's row.
+async function resultsOfAClosedPage(browser, base) {
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${base}/level_path.html`);
+    await page.waitForFunction(() => Fractions.state.reading, null, WAIT);
+    for (const line of ['', '', '1']) {
+      await page.keyboard.type(line);
+      await page.keyboard.press('Enter');
+    }
+    await page.waitForFunction(() => Fractions.state.reads >= 4, null, WAIT);  // the first level's first pause
+    await page.close();
+    const later = await context.newPage();
+    await later.goto(`${base}/index.html`);
+    const kept = await later.evaluate(() => localStorage.getItem('fractions-suite.results')) || '';
+    check(/^data,[^\n]*\n[-+:T\d]+,alunno,level_path,Livello 1,0,0,0,0,\d+,chiusa\n$/.test(kept),
+          `results: a page closed in a level keeps the level's row (${JSON.stringify(kept)})`);
+  } catch (e) {
+    check(false, `results of a closed page: ${e.message.split('\n')[0]}`);
+  } finally {
+    await context.close();
+  }
+}
+
 async function indexOf(browser, base) {
   const { page, seen } = await openPage(browser, `${base}/index.html`);
   const links = await page.locator('li a').evaluateAll(as => as.map(a => a.getAttribute('href')));
@@ -529,6 +554,7 @@ try {
   await voice(browser, fileBase);
   await focusAndLeaving(browser, fileBase);
   await resultsKept(browser, fileBase);
+  await resultsOfAClosedPage(browser, fileBase);
   if (process.argv[3]) await sameAsHeadless(browser, fileBase, path.resolve(process.argv[3]));
   else console.log('(no native exercise_workshop given: the comparison with its headless run is left out)');
   for (const p of PROGRAMS.slice(1)) {
