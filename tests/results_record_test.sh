@@ -3,9 +3,11 @@
 # The results of a headless run of the workshop: kept in the file given with --record, one row
 # per exercise (done, left with "r", ended with "m", or cut off when the input ends), the screens
 # the same as without it; a headless run without --record, and any run with --no-record, keep
-# nothing and make no folder.
+# nothing and make no folder. Given the report program too, it reads every row back.
+# Usage: results_record_test.sh EXERCISE_WORKSHOP [FRACTIONS_REPORT]
 set -u
 program=$1
+report=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_STATE_HOME="$work/state"
@@ -45,6 +47,14 @@ mapfile -t rows <"$work/results.csv"
 login=$(id -un)
 [[ "${rows[3]}" =~ ^$date,$login,exercise_workshop,"5 - FRAZIONI COME SCALA (LINEA)",0,0,0,,[0-9]+,chiusa$ ]] ||
     fail "row of the exercise cut off: ${rows[3]}"
+
+# The teacher's report takes every row as it was written.
+if [ -n "$report" ]; then
+    "$report" --csv "$work/results.csv" >"$work/merged.csv" 2>"$work/report.err" ||
+        fail "the report could not read the file: $(cat "$work/report.err")"
+    cmp -s "$work/results.csv" "$work/merged.csv" ||
+        fail "the report's table differs from the file: $(diff "$work/results.csv" "$work/merged.csv")"
+fi
 
 # Nothing is kept without --record when headless, nor with --no-record.
 printf '%s' "$lines" | "$program" --headless >/dev/null
