@@ -108,6 +108,18 @@ TEST_F(ResultsFileTest, AnEmptyFileGetsTheHeaderAndAFullOneOnlyTheRow) {
         << lines[2];
 }
 
+TEST_F(ResultsFileTest, ARowCutShortByAPowerCutDoesNotTakeTheNextRowWithIt) {
+    const fs::path file = folder_ / "cut.csv";
+    std::ofstream(file, std::ios::binary) << cf::kResultsHeader << "2026-12-23T10:00:00+01:00,anna,til";
+    cf::ResultsFile log(file.string(), "anna", "tiler_problem", false);
+    log.record({"II PIASTRELLISTA", 3.0f, 1.0f, 1.0f, std::nullopt, 40.0f, cf::ActivityEnd::Completed});
+    const std::vector<std::string> lines = lines_of(contents(file));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "2026-12-23T10:00:00+01:00,anna,til");
+    EXPECT_TRUE(lines[2].ends_with(",anna,tiler_problem,II PIASTRELLISTA,3,1,1,,40,completata"))
+        << lines[2];
+}
+
 TEST_F(ResultsFileTest, ProgramsWritingAtOnceGiveOneHeaderAndWholeRows) {
     // Several programs start at the same moment on a file that is not there yet and each
     // writes many rows; every row must come out whole, and the header once, first.

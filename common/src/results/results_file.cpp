@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,15 +83,27 @@ int make_private_folders(const std::string& path) {
 
 int append_results_line(const std::string& path, std::string_view line) {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        // Read and write: the last byte tells whether the file ends with a whole row.
+        const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
         if (fd < 0) {
             if (errno != ENOENT || attempt > 0) return errno;
             if (const int error = create_with_header(path)) return error;
             continue;
         }
+        // Writers take turns, so the last byte read below belongs to a whole row, not to a row
+        // another program is writing at this moment. Where locks are not kept, appends stay
+        // whole all the same.
+        (void)flock(fd, LOCK_EX);
         struct stat status {};
         std::string text;
-        if (fstat(fd, &status) == 0 && status.st_size == 0) text = kResultsHeader;
+        if (fstat(fd, &status) == 0 && status.st_size == 0) {
+            text = kResultsHeader;
+        } else if (char last = '\n'; status.st_size > 0 &&
+                   pread(fd, &last, 1, status.st_size - 1) == 1 && last != '\n') {
+            // The last row was cut short (a power cut mid-write): it stays one damaged line,
+            // and this row starts on a line of its own instead of being lost with it.
+            text = "\n";
+        }
         text += line;
         const int error = write_whole(fd, text) ? 0 : errno;
         close(fd);
