@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "speech_worker.hpp"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+namespace cf {
+
+struct SpeechWorker::Shared {
+    std::unique_ptr<SpeechChannel> channel;
+    std::function<void()> notice_no_service;
+
+    std::mutex mutex;
+    std::condition_variable wake;  // a narration waits, or closing has begun
+    std::condition_variable done;  // the thread has hung up
+    std::optional<std::vector<std::string>> waiting;
+    bool closing = false;
+    bool finished = false;
+};
+
+namespace {
+
+using Shared = SpeechWorker::Shared;
+
+// The next narration to say, or nothing once the program is closing.
+std::optional<std::vector<std::string>> next_narration(Shared& shared) {
+    std::unique_lock lock(shared.mutex);
+    shared.wake.wait(lock, [&] { return shared.closing || shared.waiting.has_value(); });
+    if (shared.closing) return std::nullopt;
+    std::optional<std::vector<std::string>> rows = std::move(shared.waiting);
+    shared.waiting.reset();
+    return rows;
+}
+
+// A newer narration (or closing) stops the one being sent before its next row.
+bool superseded(Shared& shared) {
+    const std::lock_guard lock(shared.mutex);
+    return shared.closing || shared.waiting.has_value();
+}
+
+void speak_until_closed(Shared& shared) {
+    SpeechChannel& channel = *shared.channel;
+    if (!channel.open()) {
+        shared.notice_no_service();
+        return;
+    }
+    bool refused = false;
+    while (const auto rows = next_narration(shared)) {
+        // A refused row may mean the service went away: one fresh connection decides.
+        if (refused) {
+            channel.close();
+            if (!channel.open()) {
+                shared.notice_no_service();
+                return;
+            }
+            refused = false;
+        }
+        channel.cancel();
+        for (const std::string& row : *rows) {
+            if (superseded(shared)) break;
+            if (!channel.speak(row)) {
+                refused = true;
+                break;
+            }
+        }
+    }
+    // The program is ending: what is still being said stops with it.
+    channel.cancel();
+    channel.close();
+}
+
+void run(const std::shared_ptr<Shared>& shared) {
+    speak_until_closed(*shared);
+    const std::lock_guard lock(shared->mutex);
+    shared->finished = true;
+    shared->done.notify_all();
+}
+
+}  // namespace
+
+SpeechWorker::SpeechWorker(std::unique_ptr<SpeechChannel> channel,
+                           std::function<void()> notice_no_service)
+    : shared_(std::make_shared<Shared>()) {
+    shared_->channel = std::move(channel);
+    shared_->notice_no_service = std::move(notice_no_service);
+    // A service that hangs up must not end the program: the thread's writes to a closed socket
+    // fail instead of raising SIGPIPE. Only that signal is held back, because a service the
+    // thread starts inherits the mask and must still stop on the usual signals.
+    sigset_t pipe{}, before{};
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &before);
+    thread_ = std::thread(run, shared_);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+SpeechWorker::~SpeechWorker() {
+    std::unique_lock lock(shared_->mutex);
+    shared_->closing = true;
+    shared_->waiting.reset();
+    shared_->wake.notify_all();
+    const bool hung_up = shared_->done.wait_for(lock, kClosingWait, [&] { return shared_->finished; });
+    lock.unlock();
+    // A service that does not answer is not waited for: the thread is left to end on its own.
+    if (hung_up) {
+        thread_.join();
+    } else {
+        thread_.detach();
+    }
+}
+
+void SpeechWorker::say(const std::vector<std::string>& rows, Utterance) {
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->waiting = rows;
+    }
+    shared_->wake.notify_one();
+}
+
+}  // namespace cf
