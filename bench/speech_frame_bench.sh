@@ -58,7 +58,7 @@ for _ in $(seq 200); do [ -S "$socket" ] && break; sleep 0.1; done
 [ -S "$socket" ] || { echo "the speech service did not start"; cat "$work/service.log"; exit 1; }
 
 # A screen larger than the default window, so the program opens 960x720.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }

@@ -123,7 +123,7 @@ expect_said() {  # what, lines
 }
 
 # A virtual screen on a free display number; Xvfb writes the number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 eventually 10 test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 DISPLAY=":$(head -n 1 "$work/display")"

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace cf {
@@ -95,7 +96,13 @@ SpeechWorker::SpeechWorker(std::unique_ptr<SpeechChannel> channel,
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, &before);
-    thread_ = std::thread(run, shared_);
+    try {
+        thread_ = std::thread(run, shared_);
+    } catch (const std::system_error&) {
+        // No thread to speak from (the system's limits): the program goes on silent.
+        shared_->finished = true;
+        shared_->notice_no_service();
+    }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
@@ -106,6 +113,7 @@ SpeechWorker::~SpeechWorker() {
     shared_->wake.notify_all();
     const bool hung_up = shared_->done.wait_for(lock, kClosingWait, [&] { return shared_->finished; });
     lock.unlock();
+    if (!thread_.joinable()) return;
     // A service that does not answer is not waited for: the thread is left to end on its own.
     if (hung_up) {
         thread_.join();
