@@ -44,6 +44,14 @@ bool superseded(Shared& shared) {
     return shared.closing || shared.waiting.has_value();
 }
 
+// Lets the screen that a narration describes be drawn first: the service's synthesizer, busy
+// with the new rows, would otherwise compete with the drawing for the processor.
+void let_the_screen_draw(Shared& shared) {
+    std::unique_lock lock(shared.mutex);
+    shared.wake.wait_for(lock, SpeechWorker::kScreenFirst,
+                         [&] { return shared.closing || shared.waiting.has_value(); });
+}
+
 void speak_until_closed(Shared& shared) {
     SpeechChannel& channel = *shared.channel;
     if (!channel.open()) {
@@ -62,6 +70,7 @@ void speak_until_closed(Shared& shared) {
             refused = false;
         }
         channel.cancel();
+        if (!rows->empty()) let_the_screen_draw(shared);
         for (const std::string& row : *rows) {
             if (superseded(shared)) break;
             if (!channel.speak(row)) {

@@ -2,8 +2,9 @@
 #pragma once
 // The thread that talks to a speech service, so that the program never waits on it. The program
 // leaves each narration in a one-place mailbox: a newer one replaces what has not been started,
-// and stops what is being sent row by row. The thread connects as soon as it starts; when no
-// service answers, it says so once through the given notice and stays silent.
+// and stops what is being sent row by row. What is being said is cut off at once; the new rows
+// follow a moment later, once their screen has been drawn. The thread connects as soon as it
+// starts; when no service answers, it says so once through the given notice and stays silent.
 
 #include <chrono>
 #include <functional>
@@ -21,6 +22,8 @@ class SpeechWorker final : public Speech {
 public:
     // How long closing waits for the thread to hang up before leaving it behind.
     static constexpr std::chrono::milliseconds kClosingWait{500};
+    // How long the rows of a narration wait after the cut-off, while its screen is drawn.
+    static constexpr std::chrono::milliseconds kScreenFirst{30};
 
     SpeechWorker(std::unique_ptr<SpeechChannel> channel, std::function<void()> notice_no_service);
     SpeechWorker(const SpeechWorker&) = delete;
