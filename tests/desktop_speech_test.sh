@@ -172,7 +172,8 @@ expect_said "the credits (second run)" "$credits_said"
 stop_service
 key Return
 key F1
-# The menu's rows find the service gone; F1 then finds no service to connect to again.
+# The menu's narration finds the service gone and none to connect to again; F1 after that
+# finds the program silent.
 running() { kill -0 "$program_pid" 2>/dev/null; }
 noticed_or_ended() { stderr_is "$notice" || ! running; }
 eventually 10 noticed_or_ended

@@ -28,7 +28,7 @@ struct ServiceLog {
     int notices = 0;
     bool open_answers = true;      // false: no service is there
     int reopen_answers = -1;       // after the first open: -1 like the first, else 0 or 1
-    std::string refused_row;       // a row the service does not take
+    std::string refused_call;      // the service does not take this call, once
     std::string held_call;         // this call waits until released
     bool released = false;
 
@@ -70,15 +70,19 @@ public:
         if (!first && log_->reopen_answers >= 0) return log_->reopen_answers == 1;
         return log_->open_answers;
     }
-    void cancel() override { log_->record("cancel"); }
-    bool speak(const std::string& row) override {
-        log_->record("say " + row);
-        const std::lock_guard lock(log_->mutex);
-        return row != log_->refused_row;
-    }
+    bool cancel() override { return taken("cancel"); }
+    bool speak(const std::string& row) override { return taken("say " + row); }
     void close() override { log_->record("close"); }
 
 private:
+    bool taken(const std::string& call) {
+        log_->record(call);
+        const std::lock_guard lock(log_->mutex);
+        if (call != log_->refused_call) return true;
+        log_->refused_call.clear();
+        return false;
+    }
+
     std::shared_ptr<ServiceLog> log_;
     int opened_ = 0;
 };
@@ -138,33 +142,34 @@ TEST(SpeechWorker, WithoutAServiceSaysSoOnceAndGoesOnSilent) {
     EXPECT_EQ(log->notices, 1);
 }
 
-// A row the service refused may mean it went away: the next narration tries one new connection.
-TEST(SpeechWorker, ARefusedRowLeadsToOneNewConnection) {
+// A refusal may mean the service went away: one new connection is tried at once, and without
+// it the program goes on silent.
+TEST(SpeechWorker, ARefusalLeadsToOneNewConnection) {
     struct Case {
+        const char* what;
+        std::string refused_call;
         int reopen_answers;
         Rows calls;
         int notices;
     };
     const Case cases[] = {
-        {1,
-         {"open", "cancel", "say a1", "close", "open", "cancel", "say b1", "say b2", "cancel", "close"},
-         0},
-        {0, {"open", "cancel", "say a1", "close", "open"}, 1},
+        {"a row refused, the service back", "say a1", 1,
+         {"open", "cancel", "say a1", "close", "open", "cancel", "say b1", "cancel", "close"}, 0},
+        {"a row refused, the service gone", "say a1", 0,
+         {"open", "cancel", "say a1", "close", "open"}, 1},
+        {"the cut-off refused, the service gone", "cancel", 0, {"open", "cancel", "close", "open"}, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.reopen_answers == 1 ? "the service is back" : "the service is gone");
+        SCOPED_TRACE(c.what);
         auto log = std::make_shared<ServiceLog>();
-        log->refused_row = "a1";
+        log->refused_call = c.refused_call;
         log->reopen_answers = c.reopen_answers;
         auto worker = start(log);
         say(*worker, {"a1", "a2"});
-        ASSERT_TRUE(log->wait_for("say a1"));
-        say(*worker, {"b1", "b2"});
         ASSERT_TRUE(log->wait_for("open", 2));
+        say(*worker, {"b1"});  // said on the new connection, or not at all
         if (c.reopen_answers == 1) {
-            ASSERT_TRUE(log->wait_for("say b2"));
-        } else {
-            say(*worker, {"c1"});  // after a failed new connection, nothing more is tried
+            ASSERT_TRUE(log->wait_for("say b1"));
         }
         worker.reset();
         EXPECT_EQ(log->seen(), c.calls);

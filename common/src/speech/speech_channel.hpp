@@ -12,8 +12,9 @@ public:
     virtual ~SpeechChannel() = default;
     // Connects; false when no service answers.
     virtual bool open() = 0;
-    // Cuts off what is being said and what waits to be said.
-    virtual void cancel() = 0;
+    // Cuts off what is being said and what waits to be said; false when the service did not
+    // take the request.
+    virtual bool cancel() = 0;
     // Says one row after the ones before it; false when the service did not take it.
     virtual bool speak(const std::string& row) = 0;
     // Hangs up. Nothing still waiting is said.

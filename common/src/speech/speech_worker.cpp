@@ -52,31 +52,33 @@ void let_the_screen_draw(Shared& shared) {
                          [&] { return shared.closing || shared.waiting.has_value(); });
 }
 
+// Cuts off what is being said, then sends the rows; false when the service refused either.
+bool say_rows(Shared& shared, const std::vector<std::string>& rows) {
+    SpeechChannel& channel = *shared.channel;
+    if (!channel.cancel()) return false;
+    if (rows.empty()) return true;
+    let_the_screen_draw(shared);
+    for (const std::string& row : rows) {
+        if (superseded(shared)) break;
+        if (!channel.speak(row)) return false;
+    }
+    return true;
+}
+
 void speak_until_closed(Shared& shared) {
     SpeechChannel& channel = *shared.channel;
     if (!channel.open()) {
         shared.notice_no_service();
         return;
     }
-    bool refused = false;
     while (const auto rows = next_narration(shared)) {
-        // A refused row may mean the service went away: one fresh connection decides.
-        if (refused) {
-            channel.close();
-            if (!channel.open()) {
-                shared.notice_no_service();
-                return;
-            }
-            refused = false;
-        }
-        channel.cancel();
-        if (!rows->empty()) let_the_screen_draw(shared);
-        for (const std::string& row : *rows) {
-            if (superseded(shared)) break;
-            if (!channel.speak(row)) {
-                refused = true;
-                break;
-            }
+        if (say_rows(shared, *rows)) continue;
+        // A refusal may mean the service went away: one new connection decides, at once, so
+        // the pupil's next screen finds either a service or a program known to be silent.
+        channel.close();
+        if (!channel.open()) {
+            shared.notice_no_service();
+            return;
         }
     }
     // The program is ending: what is still being said stops with it.

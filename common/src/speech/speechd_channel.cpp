@@ -32,9 +32,7 @@ public:
         return true;
     }
 
-    void cancel() override {
-        if (connection_ != nullptr) spd_cancel(connection_);
-    }
+    bool cancel() override { return connection_ != nullptr && spd_cancel(connection_) == 0; }
 
     bool speak(const std::string& row) override {
         if (connection_ == nullptr) return false;
