@@ -26,10 +26,10 @@ struct ServiceLog {
     std::condition_variable changed;
     std::vector<std::string> calls;
     int notices = 0;
-    bool open_answers = true;      // false: no service is there
-    int reopen_answers = -1;       // after the first open: -1 like the first, else 0 or 1
-    std::string refused_call;      // the service does not take this call, once
-    std::string held_call;         // this call waits until released
+    bool open_answers = true;  // false: no service is there
+    int reopen_answers = -1;   // after the first open: -1 like the first, else 0 or 1
+    std::string refused_call;  // the service does not take this call, once
+    std::string held_call;     // this call waits until released
     bool released = false;
 
     void record(const std::string& call) {
@@ -48,9 +48,8 @@ struct ServiceLog {
     // Waits (a generous while) until this call has been made `times` times.
     bool wait_for(const std::string& call, int times = 1) {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, 10s, [&] {
-            return std::count(calls.begin(), calls.end(), call) >= times;
-        });
+        return changed.wait_for(
+            lock, 10s, [&] { return std::count(calls.begin(), calls.end(), call) >= times; });
     }
 
     std::vector<std::string> seen() {
@@ -94,9 +93,7 @@ std::unique_ptr<cf::SpeechWorker> start(const std::shared_ptr<ServiceLog>& log) 
     });
 }
 
-void say(cf::SpeechWorker& worker, const Rows& rows) {
-    worker.say(rows, cf::Utterance::Narration);
-}
+void say(cf::SpeechWorker& worker, const Rows& rows) { worker.say(rows, cf::Utterance::Narration); }
 
 TEST(SpeechWorker, CutsOffTheLastNarrationBeforeEachNewOne) {
     auto log = std::make_shared<ServiceLog>();
@@ -108,8 +105,8 @@ TEST(SpeechWorker, CutsOffTheLastNarrationBeforeEachNewOne) {
     say(*worker, {});  // only cuts off
     ASSERT_TRUE(log->wait_for("cancel", 3));
     worker.reset();
-    EXPECT_EQ(log->seen(), (Rows{"open", "cancel", "say ATTIVITA' SULLE FRAZIONI", "say premi INVIO",
-                                 "cancel", "say scegli un esercizio", "cancel",
+    EXPECT_EQ(log->seen(), (Rows{"open", "cancel", "say ATTIVITA' SULLE FRAZIONI",
+                                 "say premi INVIO", "cancel", "say scegli un esercizio", "cancel",
                                  // the program ends: what is still playing stops, then hang up
                                  "cancel", "close"}));
     EXPECT_EQ(log->notices, 0);
@@ -153,11 +150,21 @@ TEST(SpeechWorker, ARefusalLeadsToOneNewConnection) {
         int notices;
     };
     const Case cases[] = {
-        {"a row refused, the service back", "say a1", 1,
-         {"open", "cancel", "say a1", "close", "open", "cancel", "say b1", "cancel", "close"}, 0},
-        {"a row refused, the service gone", "say a1", 0,
-         {"open", "cancel", "say a1", "close", "open"}, 1},
-        {"the cut-off refused, the service gone", "cancel", 0, {"open", "cancel", "close", "open"}, 1},
+        {"a row refused, the service back",
+         "say a1",
+         1,
+         {"open", "cancel", "say a1", "close", "open", "cancel", "say b1", "cancel", "close"},
+         0},
+        {"a row refused, the service gone",
+         "say a1",
+         0,
+         {"open", "cancel", "say a1", "close", "open"},
+         1},
+        {"the cut-off refused, the service gone",
+         "cancel",
+         0,
+         {"open", "cancel", "close", "open"},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,7 +215,9 @@ TEST(SpeechdChannel, RowsLoseControlCharactersAndBlankRowsAreNotSent) {
     } cases[] = {
         {"quanti quadretti?", "quanti quadretti?"},
         {"tre\r\n.\r\nQUIT", "tre  .  QUIT"},  // would end the message and start a command
-        {"a\tb\x7f" "c", "a b c"},
+        {"a\tb\x7f"
+         "c",
+         "a b c"},
         {"\x1b[31m", " [31m"},
         {"   ", ""},
         {"\n\r", ""},

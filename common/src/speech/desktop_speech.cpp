@@ -63,8 +63,8 @@ std::unique_ptr<Speech> open_desktop_speech(std::string_view program_name) {
             std::fputs(notice.c_str(), stderr);
         }
     };
-    return std::make_unique<SpeechWorker>(
-        speechd_channel(std::string(program_name)), std::move(say_no_service));
+    return std::make_unique<SpeechWorker>(speechd_channel(std::string(program_name)),
+                                          std::move(say_no_service));
 }
 
 }  // namespace cf

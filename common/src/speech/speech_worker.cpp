@@ -122,7 +122,8 @@ SpeechWorker::~SpeechWorker() {
     shared_->closing = true;
     shared_->waiting.reset();
     shared_->wake.notify_all();
-    const bool hung_up = shared_->done.wait_for(lock, kClosingWait, [&] { return shared_->finished; });
+    const bool hung_up =
+        shared_->done.wait_for(lock, kClosingWait, [&] { return shared_->finished; });
     lock.unlock();
     if (!thread_.joinable()) return;
     // A service that does not answer is not waited for: the thread is left to end on its own.
