@@ -36,13 +36,8 @@ g++ -std=c++20 -O2 "$here/key_to_frame.cpp" -o "$work/key_to_frame" -lX11 -lXtst
 
 # A home of the benchmark's own: sound goes to a null device, and no speech service is started
 # on the program's behalf.
-export HOME=$work/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-echo "default_driver=null" >"$HOME/.libao"
-echo "DisableAutoSpawn" >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-export SDL_AUDIODRIVER=dummy
+# shellcheck source=../tests/private_speech_home.sh
+source "$here/../tests/private_speech_home.sh"
 
 mkdir -p "$work/service"
 cat >"$work/service/speechd.conf" <<'EOF'

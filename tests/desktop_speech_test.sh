@@ -52,13 +52,8 @@ eventually() {
 
 # A home of the test's own: sound goes nowhere (no sound server here), and no speech service
 # may be started on the program's behalf, so "no service" means none.
-export HOME=$work/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-echo "default_driver=null" >"$HOME/.libao"
-echo "DisableAutoSpawn" >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-export SDL_AUDIODRIVER=dummy
+# shellcheck source=private_speech_home.sh
+source "$(dirname "$0")/private_speech_home.sh"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # The service: one output module, of the generic kind, whose command appends "LANGUAGE|TEXT".

@@ -6,8 +6,16 @@
 export LC_ALL=C.UTF-8 # tmux draws characters outside ASCII only in a UTF-8 locale
 unset COLORTERM NO_COLOR TMUX
 
-# A server of its own, on a socket in the scratch folder.
+# A server of its own, on a socket in the scratch folder; both go when the run ends.
 t() { tmux -S "$work/tmux.socket" -f /dev/null "$@"; }
+cleanup() {
+    t kill-server 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# A session that lasts the whole run keeps the server up between the panes looked at: a server
+# left without sessions exits, and a pane started while it is exiting fails to start.
+t new-session -d -s keeper "sleep 3600" || { echo "FAIL: tmux did not start"; exit 1; }
 
 fail() {
     echo "FAIL: $*"

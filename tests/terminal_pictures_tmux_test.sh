@@ -12,11 +12,6 @@ work=$(mktemp -d)
 session=none
 # shellcheck source=terminal_pane.sh
 source "$(dirname "$0")/terminal_pane.sh"
-cleanup() {
-    t kill-server 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # Starts a program with a TERM in a new 80x25 pane; all it writes is also kept in
 # $work/<session>.out. The program waits for the copy to be set up before it starts.

@@ -11,11 +11,6 @@ work=$(mktemp -d)
 session=none
 # shellcheck source=terminal_pane.sh
 source "$(dirname "$0")/terminal_pane.sh"
-cleanup() {
-    t kill-server 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # The program in a shell that stays: after the program it tells the exit status and the
 # terminal's modes, so both can be read from the pane.

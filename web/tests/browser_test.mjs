@@ -14,21 +14,12 @@
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { pathToFileURL } from 'node:url';
 import { launchChromium } from './system_chromium.mjs';
 import { startSiteServer } from './site_server.mjs';
 import { indexResultsChecks, reportPageChecks } from './results_checks.mjs';
+import { check, finish, PROGRAMS, site, WAIT } from './checks.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = path.resolve(process.argv[2] || path.join(here, '..', '..', 'build', 'site'));
-const PROGRAMS = ['exercise_workshop', 'level_path', 'problem_modes', 'whole_from_part', 'tiler_problem'];
-const WAIT = { timeout: 15000 };
-
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
 
 // The colour of a pixel of the program's screen, as 'rrggbb' (the canvas holds the screen at
 // its own pixels, so model coordinates are canvas coordinates).
@@ -565,5 +556,4 @@ try {
   await server.close();
   await browser.close();
 }
-console.log(failures.length ? `${failures.length} check(s) failed` : 'all browser checks passed');
-process.exit(failures.length ? 1 : 0);
+finish('all browser checks passed');

@@ -9,20 +9,10 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { launchChromiumProfile } from './system_chromium.mjs';
 import { startSiteServer } from './site_server.mjs';
+import { check, finish, PROGRAMS, site, WAIT } from './checks.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = path.resolve(process.argv[2] || path.join(here, '..', '..', 'build', 'site'));
-const PROGRAMS = ['exercise_workshop', 'level_path', 'problem_modes', 'whole_from_part', 'tiler_problem'];
-const WAIT = { timeout: 15000 };
-
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
 
 // Every file of the site, as paths relative to it with forward slashes.
 function siteFiles(dir, prefix = '') {
@@ -176,5 +166,4 @@ try {
   await server.close();
   rmSync(profile, { recursive: true, force: true });
 }
-console.log(failures.length ? `${failures.length} offline check(s) failed` : 'all offline checks passed');
-process.exit(failures.length ? 1 : 0);
+finish('all offline checks passed');
