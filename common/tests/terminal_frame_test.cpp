@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "blank_screen.hpp"
 #include "common_frame/testing/playthrough.hpp"
 #include "displays/terminal_painter.hpp"
 #include "utf8.hpp"
@@ -16,6 +17,7 @@ namespace {
 using cf::ColourDepth;
 using cf::GraphicsMode;
 using cf::TerminalFrame;
+using cf::testing::blank_screen;
 using cf::testing::Playthrough;
 
 constexpr std::uint32_t kBlue = 0x0000AA;    // background 1 of the colour mode
@@ -24,15 +26,6 @@ constexpr std::uint32_t kRed = 0xFF5555;     // colour 2
 constexpr std::uint32_t kYellow = 0xFFFF55;  // colour 3, the text
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-
-// A screen in the given mode on background 1, blank.
-Playthrough blank_screen(GraphicsMode mode) {
-    Playthrough p({});
-    p.screen().set_mode(mode);
-    p.screen().set_background(1);
-    p.screen().clear();
-    return p;
-}
 
 std::string row_text(const TerminalFrame& frame, int row) {
     std::u32string line;

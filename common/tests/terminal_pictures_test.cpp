@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "blank_screen.hpp"
 #include "common_frame/testing/playthrough.hpp"
 #include "displays/terminal_frame.hpp"
 
@@ -17,6 +18,7 @@ namespace {
 using cf::ColourDepth;
 using cf::GraphicsMode;
 using cf::TerminalFrame;
+using cf::testing::blank_screen;
 using cf::testing::Playthrough;
 
 const char* name_of(ColourDepth depth) {
@@ -145,14 +147,6 @@ int stretches_of(const std::string& line, char letter) {
         if (line[i] == letter && (i == 0 || line[i - 1] != letter)) ++n;
     }
     return n;
-}
-
-Playthrough blank_screen(GraphicsMode mode) {
-    Playthrough p({});
-    p.screen().set_mode(mode);
-    p.screen().set_background(1);
-    p.screen().clear();
-    return p;
 }
 
 TEST(TerminalPictures, EveryBoxOfTheBarStaysApartWithItsColour) {
