@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace report {
 
@@ -83,6 +85,18 @@ void put_tenths(std::string& out, float v, char point, bool drop_zero) {
 
 // A coordinate of a chart, to a tenth of a pixel.
 void put_coordinate(std::string& out, float v) { put_tenths(out, v, '.', false); }
+
+// Attributes whose values are whole numbers: ` name="value"` for each, in order.
+void put_whole_attributes(std::string& out,
+                          std::initializer_list<std::pair<std::string_view, float>> attributes) {
+    for (const auto& [name, value] : attributes) {
+        out += ' ';
+        out += name;
+        out += "=\"";
+        put_whole(out, value);
+        out += '"';
+    }
+}
 
 // A median, written the Italian way (2,5).
 void put_decimal(std::string& out, float v) { put_tenths(out, v, ',', true); }
@@ -211,31 +225,20 @@ void put_chart(std::string& out, const Pupil& pupil) {
     put_whole(out, kChartWidth);
     out += ' ';
     put_whole(out, kChartHeight);
-    out += "\" width=\"";
-    put_whole(out, kChartWidth);
-    out += "\" height=\"";
-    put_whole(out, kChartHeight);
-    out += "\" role=\"img\" aria-label=\"" + label + "\"><title>" + label + "</title>";
+    out += '"';
+    put_whole_attributes(out, {{"width", kChartWidth}, {"height", kChartHeight}});
+    out += " role=\"img\" aria-label=\"" + label + "\"><title>" + label + "</title>";
     // The scale: the most errors at the top, none at the bottom.
-    out += "<line class=\"asse\" x1=\"";
-    put_whole(out, kPlotLeft);
-    out += "\" y1=\"";
-    put_whole(out, bottom);
-    out += "\" x2=\"";
-    put_whole(out, kChartWidth - kPlotRight);
-    out += "\" y2=\"";
-    put_whole(out, bottom);
-    out += "\"/><text class=\"scala\" x=\"";
-    put_whole(out, kPlotLeft - 4.0f);
-    out += "\" y=\"";
-    put_whole(out, kPlotTop + 4.0f);
-    out += "\">";
+    out += "<line class=\"asse\"";
+    put_whole_attributes(out, {{"x1", kPlotLeft}, {"y1", bottom}, {"x2", kChartWidth - kPlotRight},
+                               {"y2", bottom}});
+    out += "/><text class=\"scala\"";
+    put_whole_attributes(out, {{"x", kPlotLeft - 4.0f}, {"y", kPlotTop + 4.0f}});
+    out += '>';
     put_whole(out, most);
-    out += "</text><text class=\"scala\" x=\"";
-    put_whole(out, kPlotLeft - 4.0f);
-    out += "\" y=\"";
-    put_whole(out, bottom + 3.0f);
-    out += "\">0</text>";
+    out += "</text><text class=\"scala\"";
+    put_whole_attributes(out, {{"x", kPlotLeft - 4.0f}, {"y", bottom + 3.0f}});
+    out += ">0</text>";
     if (n > 1) {
         out += "<polyline class=\"linea\" points=\"";
         for (std::size_t i = 0; i < n; ++i) {

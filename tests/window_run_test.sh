@@ -52,6 +52,18 @@ start_program() {
     read -r window wx wy ww wh < <("$probe" find "$program_pid" 30) || fail "no window appeared"
 }
 
+# Closes the window and waits for the program to end normally, with status 0; the argument says
+# where the pupil was, for the message.
+close_and_expect_normal_end() {
+    "$probe" close "$window"
+    eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" ||
+        fail "the program did not end when its window was closed$1"
+    wait "$program_pid"
+    local status=$?
+    program_pid=
+    [ "$status" -eq 0 ] || fail "exit status $status after closing the window$1, expected 0"
+}
+
 # Window position and size now (after a resize the server may take a moment).
 locate_window() {
     read -r window wx wy ww wh < <("$probe" find "$program_pid" 10) || fail "window lost"
@@ -172,12 +184,7 @@ program_pid=
 # Closing the window at a prompt ends the program normally.
 start_program
 eventually 20 plane_shows "${credits[@]}" || fail "the credits screen was not shown (second run)"
-"$probe" close "$window"
-eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end when its window was closed"
-wait "$program_pid"
-status=$?
-program_pid=
-[ "$status" -eq 0 ] || fail "exit status $status after closing the window, expected 0"
+close_and_expect_normal_end ""
 [ -s "$work/stderr" ] && fail "the program wrote to standard error"
 
 # Closing the window in the middle of an exercise: its row is in the pupil's results.
@@ -188,12 +195,7 @@ eventually 20 plane_shows "${credits[@]}" || fail "the credits screen was not sh
 eventually 10 credits_gone || fail "the menu did not replace the credits (third run)"
 { "$probe" type 1 && "$probe" key Return; } || fail "cannot type"
 eventually 10 plane_shows 10 190 black || fail "exercise 1 did not start"
-"$probe" close "$window"
-eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end when its window was closed in an exercise"
-wait "$program_pid"
-status=$?
-program_pid=
-[ "$status" -eq 0 ] || fail "exit status $status after closing the window in an exercise, expected 0"
+close_and_expect_normal_end " in an exercise"
 results="$XDG_STATE_HOME/fractions-suite/results.csv"
 [[ "$(tail -n 1 "$results" 2>/dev/null)" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
     fail "no row for the exercise under way when the window closed: $(cat "$results" 2>&1)"
