@@ -70,23 +70,44 @@ void print_usage(std::FILE* to, std::string_view name) {
                  static_cast<int>(name.size()), name.data());
 }
 
-// "S" or "S+T", both plain numbers.
-bool parse_clock(std::string_view text, HeadlessOptions& out) {
-    const auto plus = text.find('+', 1);
-    const std::string_view start = text.substr(0, plus);
-    if (start.empty() || !is_number(start)) return false;
-    out.clock_start = value_of(start);
-    if (plus != std::string_view::npos) {
-        const std::string_view step = text.substr(plus + 1);
-        if (step.empty() || !is_number(step)) return false;
-        out.clock_step = value_of(step);
-    }
-    return true;
+// The longest reading of the headless clock and the longest step: the clock stays within a day.
+constexpr float kLastSecondOfDay = 86399.0f;
+
+// A number from 0 to the last second of a day, as --clock takes its start and its step.
+std::optional<float> second_of_day(std::string_view text) {
+    if (text.empty() || !is_number(text)) return std::nullopt;
+    const float value = value_of(text);
+    if (!(value >= 0.0f && value <= kLastSecondOfDay)) return std::nullopt;
+    return value;
 }
 
-std::optional<Options> parse_options(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
+// "S" or "S+T", both plain numbers within a day. Empty when taken, else what is wrong.
+std::string parse_clock(std::string_view text, HeadlessOptions& out) {
+    const auto plus = text.find('+', 1);
+    const std::string_view start = text.substr(0, plus);
+    const auto start_value = second_of_day(start);
+    if (start.empty()) return "--clock: no time of day given";
+    if (!start_value) return "--clock: " + std::string(start) + " is not a time of day from 0 to 86399";
+    out.clock_start = *start_value;
+    if (plus != std::string_view::npos) {
+        const std::string_view step = text.substr(plus + 1);
+        const auto step_value = second_of_day(step);
+        if (!step_value) return "--clock: " + std::string(step) + " is not a step from 0 to 86399 seconds";
+        out.clock_step = *step_value;
+    }
+    return {};
+}
+
+// The options as given, or the reason the command line was not understood.
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when every option was understood
+};
+
+ParsedOptions parse_options(int argc, char** argv) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    for (int i = 1; i < argc && parsed.error.empty(); ++i) {
         const std::string_view a = argv[i];
         if (a == "--window") o.display = DisplayChoice::Window;
         else if (a == "--fullscreen") o.fullscreen = true;
@@ -97,19 +118,21 @@ std::optional<Options> parse_options(int argc, char** argv) {
         else if (a == "--voice") o.voice = true;
         else if (a == "--no-record") o.record = false;
         else if (a.starts_with("--clock=")) {
-            if (!parse_clock(a.substr(8), o.headless)) return std::nullopt;
-        } else if (a.starts_with("--png=") && a.size() > 6) {
+            parsed.error = parse_clock(a.substr(8), o.headless);
+        } else if (a.starts_with("--png=")) {
+            if (a.size() == 6) parsed.error = "--png: no folder given";
             o.headless.png_dir = std::string(a.substr(6));
-        } else if (a.starts_with("--record=") && a.size() > 9) {
+        } else if (a.starts_with("--record=")) {
+            if (a.size() == 9) parsed.error = "--record: no file given";
             o.record_file = std::string(a.substr(9));
         } else if (a.starts_with("--pupil=")) {
             o.pupil = std::string(a.substr(8));
         } else {
-            return std::nullopt;
+            parsed.error = "unknown option " + std::string(a);
         }
     }
     if (o.fullscreen && o.display == DisplayChoice::Automatic) o.display = DisplayChoice::Window;
-    return o;
+    return parsed;
 }
 
 // The display that was opened, and which kind it is (the automatic choice resolved).
@@ -189,11 +212,14 @@ std::unique_ptr<ResultsLog> open_results(const Options& o, DisplayChoice kind,
 
 int run_program(int argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Screen&)>& program) {
-    const auto options = parse_options(argc, argv);
-    if (!options) {
+    const ParsedOptions parsed = parse_options(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+                     parsed.error.c_str());
         print_usage(stderr, info.name);
         return 2;
     }
+    const Options* options = &parsed.options;
     if (options->help) {
         print_usage(stdout, info.name);
         return 0;

@@ -65,7 +65,7 @@ int create_with_header(const std::string& path) {
 std::string default_results_path(const char* state_home, const char* home) {
     if (state_home && state_home[0] == '/')
         return std::string(state_home) + std::string(kSuiteFolder);
-    if (home && home[0] != '\0') {
+    if (home && home[0] == '/') {
         return std::string(home) + "/.local/state" + std::string(kSuiteFolder);
     }
     return {};
@@ -119,7 +119,8 @@ std::string login_name() {
 }
 
 std::string home_folder() {
-    if (const char* home = std::getenv("HOME"); home && home[0] != '\0') return home;
+    // A relative HOME would put the results under whatever folder the program started in.
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
     return {};
 }

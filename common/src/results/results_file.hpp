@@ -13,7 +13,8 @@
 namespace cf {
 
 // $XDG_STATE_HOME/fractions-suite/results.csv, or ~/.local/state/fractions-suite/results.csv
-// when XDG_STATE_HOME is unset, empty or not an absolute path. Empty when there is no home.
+// when XDG_STATE_HOME is unset, empty or not an absolute path. Empty when there is no home, or
+// when HOME is not an absolute path either.
 std::string default_results_path(const char* state_home, const char* home);
 
 // Creates the folders missing above the file at `path`, each with mode 0700 (pupils' data).
@@ -29,7 +30,8 @@ int append_results_line(const std::string& path, std::string_view line);
 
 // The login name of the user running the program; empty when the system does not know it.
 std::string login_name();
-// $HOME, or the home folder the system gives the user; empty when there is none.
+// $HOME when it is an absolute path, else the home folder the system gives the user; empty when
+// there is none.
 std::string home_folder();
 
 class ResultsFile final : public ResultsLog {
