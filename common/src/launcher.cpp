@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common_frame/launcher.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -14,6 +20,8 @@
 #include "common_frame/speech.hpp"
 #include "displays/headless_display.hpp"
 #include "speech/headless_speech.hpp"
+#include "ending/ending_signal.hpp"
+#include "ending/held_notices.hpp"
 #ifdef __EMSCRIPTEN__
 #include "displays/browser_display.hpp"
 #include "results/browser_results.hpp"
@@ -33,6 +41,9 @@
 namespace cf {
 
 namespace {
+
+// Headless: the screens could not be written to standard output (closed, full, a broken pipe).
+constexpr int kOutputFailedStatus = 4;
 
 enum class DisplayChoice { Automatic, Window, Terminal, Headless };
 
@@ -228,6 +239,23 @@ int run_program(int argc, char** argv, const ProgramInfo& info,
         std::printf("%.*s %s\n", static_cast<int>(info.name.size()), info.name.data(), CF_VERSION);
         return 0;
     }
+#ifndef __EMSCRIPTEN__
+    // Standard output closed by whoever started the program: a file opened later would take its
+    // place and receive the screens. A headless run has nowhere to show them.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
+        ::open("/dev/null", O_WRONLY | O_CLOEXEC);  // takes the free descriptor 1
+        if (options->display == DisplayChoice::Headless ||
+            (options->display == DisplayChoice::Automatic && !graphical_display_available())) {
+            std::fprintf(stderr, "%.*s: cannot write the screens to standard output: %s\n",
+                         static_cast<int>(info.name.size()), info.name.data(), std::strerror(EBADF));
+            return kOutputFailedStatus;
+        }
+    }
+    // A closed terminal, a logout or a kill ends the program through its own path below, and
+    // headless output that cannot be written is reported rather than ending the process.
+    watch_ending_signals();
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     OpenedDisplay opened = open_display(*options, info);
     std::unique_ptr<Display>& display = opened.display;
     if (!display) {
@@ -235,23 +263,42 @@ int run_program(int argc, char** argv, const ProgramInfo& info,
                      static_cast<int>(info.name.size()), info.name.data());
         return 1;
     }
-    const std::unique_ptr<Speech> speech = open_speech(*options, opened.kind, info);
-    const std::unique_ptr<ResultsLog> results = open_results(*options, opened.kind, info);
-    Screen screen(*display);
-    screen.set_speech(speech.get());
-    screen.set_results_log(results.get());
-    try {
-        program(screen);
-    } catch (const ProgramEnded&) {
-        return 0;
-    } catch (const InputEnded&) {
-        return display->input_ended();
-    } catch (const std::exception& e) {
-        display.reset();  // give the terminal back before saying what went wrong
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), e.what());
-        return 1;
+    std::unique_ptr<Speech> speech = open_speech(*options, opened.kind, info);
+    std::unique_ptr<ResultsLog> results = open_results(*options, opened.kind, info);
+    int status = 0;
+    {
+        Screen screen(*display);
+        screen.set_speech(speech.get());
+        screen.set_results_log(results.get());
+        try {
+            program(screen);
+        } catch (const ProgramEnded&) {
+            status = 0;
+        } catch (const InputEnded&) {
+            status = display->input_ended();
+        } catch (const std::exception& e) {
+            display.reset();  // give the terminal back before saying what went wrong
+            std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+                         e.what());
+            status = 1;
+        }
     }
-    return 0;
+    // Headless output that could not be written is a failure of its own, whatever the end.
+    if (const std::string failure = display->output_failure(); !failure.empty()) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+                     failure.c_str());
+        status = kOutputFailedStatus;
+    }
+    // The terminal is given back first; then rows still waiting are tried a last time, and
+    // the notices held while the pupil's screen was there are said.
+    display.reset();
+    results.reset();
+    speech.reset();
+#ifndef __EMSCRIPTEN__
+    write_held_notices();
+    end_by_noted_signal();
+#endif
+    return status;
 }
 
 }  // namespace cf

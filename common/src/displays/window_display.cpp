@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../ending/ending_signal.hpp"
 #include "../utf8.hpp"
 #include "beep_tone.hpp"
 #include "headless_display.hpp"
@@ -51,6 +52,8 @@ public:
     WindowDisplay& operator=(const WindowDisplay&) = delete;
 
     ~WindowDisplay() override {
+        // With its server gone the X library can only end the process: nothing is closed.
+        if (WindowEventWait::server_gone()) return;
         SDL_StopTextInput();
         if (audio_ != 0) SDL_CloseAudioDevice(audio_);
         SDL_DestroyWindow(window_);
@@ -97,8 +100,13 @@ public:
 
     float clock_seconds() override { return time_of_day_seconds(); }
 
-    // Closing the window is the pupil's way out: the program ends normally.
-    int input_ended() override { return 0; }
+    // Closing the window is the pupil's way out: the program ends normally. A server that went
+    // away is a failure, said on standard error.
+    int input_ended() override {
+        if (!WindowEventWait::server_gone()) return 0;
+        std::fputs("cannot show the window any more: the connection to the X server broke\n", stderr);
+        return 1;
+    }
 
 private:
     // Brings the window up to date with the image, sending it only what changed.
@@ -178,6 +186,8 @@ private:
     }
 
     void poll_events() {
+        // A signal that asks the program to end closes the window, as the pupil would.
+        if (ending_signal() != 0) window_closed();
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) handle(event);
     }
