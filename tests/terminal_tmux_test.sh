@@ -12,6 +12,7 @@ work=$(mktemp -d)
 session=none
 # shellcheck source=terminal_pane.sh
 source "$(dirname "$0")/terminal_pane.sh"
+ulimit -c 0  # a quit signal leaves no core file behind
 
 # The program in a shell that stays: after the program it tells the exit status and the
 # terminal's modes, so both can be read from the pane.
