@@ -143,6 +143,13 @@ int main(int argc, char** argv) {
                         error.message());
         target = *state_folder / "report.html";
     }
+    // The page written over a results file would take the pupils' work with it.
+    if (report::is_one_read(target, gathered)) {
+        std::fprintf(stderr, "%.*s: %s is one of the results files read: it is not written over\n",
+                     static_cast<int>(kName.size()), kName.data(),
+                     report::printable(target.string()).c_str());
+        return 2;
+    }
     const std::string text = options->csv
                                  ? report::merged_table(rows)
                                  : report::report_page(report::build_class_report(rows), reader);

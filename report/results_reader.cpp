@@ -13,7 +13,6 @@ namespace report {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kLongestRow = 64 * 1024;
 
 // The programs that write results; a row naming another is not one of ours.
 constexpr std::string_view kPrograms[] = {"exercise_workshop", "level_path", "problem_modes",
@@ -141,8 +140,19 @@ std::string header_line() {
 }
 
 void ResultsReader::read(std::string_view text, std::string source_name) {
-    SourceTally tally{std::move(source_name)};
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    begin_source(std::move(source_name));
+    read_part(text);
+}
+
+void ResultsReader::begin_source(std::string source_name) {
+    sources_.push_back(SourceTally{std::move(source_name)});
+    source_start_ = true;
+}
+
+void ResultsReader::read_part(std::string_view text) {
+    SourceTally& tally = sources_.back();
+    if (source_start_ && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    source_start_ = false;
     std::vector<std::string> fields;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -156,7 +166,12 @@ void ResultsReader::read(std::string_view text, std::string source_name) {
             continue;
         }
         std::optional<ResultRow> row;
-        if (record.well_formed) row = row_from_fields(fields);
+        if (record.well_formed) {
+            for (const std::size_t c : {kPupil, kProgram, kActivity}) {
+                if (c < fields.size()) fields[c] = std::string(without_formula_mark(fields[c]));
+            }
+            row = row_from_fields(fields);
+        }
         if (row) {
             rows_.push_back(std::move(*row));
             ++tally.rows;
@@ -167,7 +182,6 @@ void ResultsReader::read(std::string_view text, std::string source_name) {
             at = next_line(text, at);
         }
     }
-    sources_.push_back(std::move(tally));
 }
 
 std::vector<ResultRow> ResultsReader::take_rows() {

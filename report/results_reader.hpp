@@ -36,6 +36,12 @@ public:
     // with the next line.
     void read(std::string_view text, std::string source_name);
 
+    // The same, for a file read in parts: begin the source, then give each part, every part
+    // ending where a record ends; lines dropped before they reached the reader are counted in.
+    void begin_source(std::string source_name);
+    void read_part(std::string_view text);
+    void count_skipped(std::size_t lines) { sources_.back().skipped += lines; }
+
     // All rows of every text read, in time order (rows of the same second in the order read),
     // each row that appears more than once (the same file collected twice) kept once.
     std::vector<ResultRow> take_rows();
@@ -49,6 +55,10 @@ private:
     std::vector<ResultRow> rows_;
     std::vector<SourceTally> sources_;
     std::size_t duplicates_ = 0;
+    bool source_start_ = false;  // the next part is the first of its source
 };
+
+// The longest line a results file can hold as a row; a longer one is something else.
+inline constexpr std::size_t kLongestRow = 64 * 1024;
 
 }  // namespace report
