@@ -75,7 +75,8 @@ std::size_t next_line(std::string_view text, std::size_t at) {
 namespace {
 
 bool begins_as_formula(std::string_view text) {
-    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    return !text.empty() &&
+           std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ public:
 
 private:
     ResultsReader& reader_;
-    std::string pending_;      // read, not yet handed over
+    std::string pending_;       // read, not yet handed over
     std::size_t boundary_ = 0;  // where the last whole record in pending_ ends
     bool quoted_ = false;
     bool dropping_ = false;  // inside a line too long to be a row

@@ -151,7 +151,8 @@ void ResultsReader::begin_source(std::string source_name) {
 
 void ResultsReader::read_part(std::string_view text) {
     SourceTally& tally = sources_.back();
-    if (source_start_ && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (source_start_ && text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     source_start_ = false;
     std::vector<std::string> fields;
     std::size_t at = 0;

@@ -19,9 +19,9 @@
 #include "common_frame/results_log.hpp"
 #include "common_frame/speech.hpp"
 #include "displays/headless_display.hpp"
-#include "speech/headless_speech.hpp"
 #include "ending/ending_signal.hpp"
 #include "ending/held_notices.hpp"
+#include "speech/headless_speech.hpp"
 #ifdef __EMSCRIPTEN__
 #include "displays/browser_display.hpp"
 #include "results/browser_results.hpp"
@@ -98,12 +98,14 @@ std::string parse_clock(std::string_view text, HeadlessOptions& out) {
     const std::string_view start = text.substr(0, plus);
     const auto start_value = second_of_day(start);
     if (start.empty()) return "--clock: no time of day given";
-    if (!start_value) return "--clock: " + std::string(start) + " is not a time of day from 0 to 86399";
+    if (!start_value)
+        return "--clock: " + std::string(start) + " is not a time of day from 0 to 86399";
     out.clock_start = *start_value;
     if (plus != std::string_view::npos) {
         const std::string_view step = text.substr(plus + 1);
         const auto step_value = second_of_day(step);
-        if (!step_value) return "--clock: " + std::string(step) + " is not a step from 0 to 86399 seconds";
+        if (!step_value)
+            return "--clock: " + std::string(step) + " is not a step from 0 to 86399 seconds";
         out.clock_step = *step_value;
     }
     return {};
@@ -247,7 +249,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info,
         if (options->display == DisplayChoice::Headless ||
             (options->display == DisplayChoice::Automatic && !graphical_display_available())) {
             std::fprintf(stderr, "%.*s: cannot write the screens to standard output: %s\n",
-                         static_cast<int>(info.name.size()), info.name.data(), std::strerror(EBADF));
+                         static_cast<int>(info.name.size()), info.name.data(),
+                         std::strerror(EBADF));
             return kOutputFailedStatus;
         }
     }

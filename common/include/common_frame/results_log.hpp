@@ -70,8 +70,9 @@ std::string results_line(const ResultRow& row);
 // A moment as ISO 8601 in local time with the offset, e.g. "2026-12-23T14:05:09+01:00".
 std::string iso_local_time(std::time_t moment);
 
-// The pupil's name as it is kept: read as UTF-8 (else Latin-1), control characters taken out (the name comes from outside:
-// an option, the login, what the pupil typed in a page); "alunno" when nothing is left.
+// The pupil's name as it is kept: read as UTF-8 (else Latin-1), control characters taken out (the
+// name comes from outside: an option, the login, what the pupil typed in a page); "alunno" when
+// nothing is left.
 std::string clean_pupil_name(std::string_view name);
 
 }  // namespace cf

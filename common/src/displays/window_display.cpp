@@ -104,7 +104,8 @@ public:
     // away is a failure, said on standard error.
     int input_ended() override {
         if (!WindowEventWait::server_gone()) return 0;
-        std::fputs("cannot show the window any more: the connection to the X server broke\n", stderr);
+        std::fputs("cannot show the window any more: the connection to the X server broke\n",
+                   stderr);
         return 1;
     }
 

@@ -87,7 +87,8 @@ std::string csv_text_field(std::string_view text) {
     std::string field = as_utf8(text);
     // A spreadsheet would take a field beginning so as a formula and run it when the file is
     // opened: the apostrophe keeps it text, and the report takes it away when it reads.
-    if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)
+    if (!field.empty() &&
+        std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)
         field.insert(field.begin(), '\'');
     return csv_field(field);
 }
@@ -97,9 +98,8 @@ std::string results_line(const ResultRow& row) {
     std::string line;
     for (const std::string& field :
          {csv_field(row.date), csv_text_field(row.pupil), csv_text_field(row.program),
-          csv_text_field(r.activity),
-          whole(r.right), whole(r.wrong), whole(r.errors), r.points ? whole(*r.points) : "",
-          whole(r.seconds)}) {
+          csv_text_field(r.activity), whole(r.right), whole(r.wrong), whole(r.errors),
+          r.points ? whole(*r.points) : "", whole(r.seconds)}) {
         line += field;
         line += ',';
     }
