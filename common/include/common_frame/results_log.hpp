@@ -56,9 +56,6 @@ std::string_view end_word(ActivityEnd end);
 // One field as CSV holds it: quoted, its quotes doubled, when it holds a comma, a quote, CR or LF.
 std::string csv_field(std::string_view text);
 
-// The text as valid UTF-8: what is not UTF-8 is read as Latin-1, byte by byte.
-std::string as_utf8(std::string_view text);
-
 // A text field (the pupil, the program, the activity) as it is kept: valid UTF-8, a leading
 // apostrophe when it begins with "=", "+", "-", "@", a tab or CR (so a spreadsheet never takes
 // it as a formula), then quoted as csv_field does. Numbers are kept as they are, signs and all.
