@@ -360,6 +360,9 @@ private:
         if (!shared.taken || output_broken_) return;
         while (!bytes.empty()) {
             const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+            // A terminal that takes nothing more must not keep a program asked to end: the
+            // sequence cut here is ended by the way back.
+            if (n < 0 && errno == EINTR && ending_signal() != 0) return;
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && errno == EAGAIN) {
                 pollfd out{STDOUT_FILENO, POLLOUT, 0};
