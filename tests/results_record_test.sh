@@ -58,6 +58,26 @@ if [ -n "$report" ]; then
         fail "the report's table differs from the file: $(diff "$work/results.csv" "$work/merged.csv")"
 fi
 
+# A headless run ended by a signal while it waits for its next line: the exercise under way
+# keeps one row "chiusa", and the program ends by that signal.
+for case in HUP:129 TERM:143 INT:130 QUIT:131; do
+    signal=${case%%:*}
+    rm -f "$work/signal.csv" "$work/input"
+    mkfifo "$work/input"
+    env --default-signal=INT,QUIT "$program" --headless --record="$work/signal.csv" <"$work/input" >"$work/signal.out" &
+    pid=$!
+    exec 7>"$work/input"
+    printf '\n1\n' >&7
+    for _ in $(seq 100); do grep -q 'scegli tra' "$work/signal.out" && break; sleep 0.05; done
+    kill -"$signal" "$pid"
+    { wait "$pid"; } 2>/dev/null  # the shell's word on how the job ended is not wanted here
+    status=$?
+    exec 7>&-
+    [ "$status" -eq "${case##*:}" ] || fail "SIG$signal: status $status, expected ${case##*:}"
+    [ "$(grep -c ',1 - NOMENCLATURA,0,0,0,,[0-9]*,chiusa$' "$work/signal.csv")" -eq 1 ] ||
+        fail "SIG$signal: not one row chiusa: $(cat "$work/signal.csv")"
+done
+
 # Places a row must not or cannot go, and names that must be kept safe, one table. Each case
 # makes its place and sets `path` to it; the run goes on to the end whatever the place, says so
 # once on standard error with the reason, and leaves the place's bytes as they were; rows that
