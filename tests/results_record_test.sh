@@ -85,9 +85,9 @@ done
 header='data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine'
 old_row='2026-12-23T14:05:09+00:00,anna,level_path,Livello 2,1,0,0,0,3,R'
 mounted=
-lock_pid=
+lock_held=
 cleanup_places() {
-    [ -n "$lock_pid" ] && kill "$lock_pid" 2>/dev/null && wait "$lock_pid" 2>/dev/null
+    [ -n "$lock_held" ] && exec 8>&-
     [ -n "$mounted" ] && umount "$mounted"
 }
 trap 'cleanup_places; rm -rf "$work"' EXIT
@@ -115,9 +115,9 @@ place_symlink() {  # someone else's file, reached through a link
 }
 place_locked() {  # another program holds the file's lock for longer than the run
     printf '%s\n' "$header" "$old_row" >"$work/locked.csv"
-    flock -x "$work/locked.csv" sleep 30 &
-    lock_pid=$!
-    sleep 0.5
+    exec 8>>"$work/locked.csv"
+    flock -x 8
+    lock_held=1
     path=$work/locked.csv
 }
 place_plain() { path="$work/plain-$1.csv"; }
@@ -153,7 +153,7 @@ while IFS='|' read -r name place pupil reason added; do
     fi
     [ "$place" = symlink ] && { [ "$(cat "$work/other.csv")" = "$header"$'\n'"$old_row" ] || fail "$name: the file behind the link changed"; }
     cleanup_places
-    mounted= lock_pid=
+    mounted= lock_held=
 done <<'CASES'
 full disk|full|anna|No space left on device|0
 device|device|anna|it is not a regular file|0
