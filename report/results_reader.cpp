@@ -80,14 +80,18 @@ bool is_clean_text(std::string_view text) {
     return true;
 }
 
+// The header of either form: with "classe" last, or the older one that ends at "fine".
 bool is_header(const std::vector<std::string>& fields) {
-    return std::equal(fields.begin(), fields.end(), kColumnNames.begin(), kColumnNames.end());
+    return (fields.size() == kColumnCount || fields.size() == kClass) &&
+           std::equal(fields.begin(), fields.end(), kColumnNames.begin());
 }
 
 }  // namespace
 
 std::optional<ResultRow> row_from_fields(const std::vector<std::string>& fields) {
-    if (fields.size() != kColumnCount) return std::nullopt;
+    // A row written before classes were kept has no class field; whatever header stands above
+    // it, so that a file begun before and continued after reads whole.
+    if (fields.size() != kColumnCount && fields.size() != kClass) return std::nullopt;
     std::size_t length = 0;
     for (const std::string& f : fields) {
         if (!is_clean_text(f)) return std::nullopt;
@@ -125,7 +129,7 @@ std::optional<ResultRow> row_from_fields(const std::vector<std::string>& fields)
     row.text.reserve(length);
     for (std::size_t c = 0; c < kColumnCount; ++c) {
         row.starts[c] = static_cast<std::uint32_t>(row.text.size());
-        row.text += fields[c];
+        if (c < fields.size()) row.text += fields[c];
     }
     row.starts[kColumnCount] = static_cast<std::uint32_t>(row.text.size());
     return row;

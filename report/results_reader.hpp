@@ -22,7 +22,8 @@ struct SourceTally {
     std::size_t skipped = 0;  // lines that were not rows of a results file
 };
 
-// One row from its ten fields, or nothing when a field is not what the column holds.
+// One row from its fields (eleven, or the ten of a row written before classes were kept), or
+// nothing when a field is not what the column holds.
 std::optional<ResultRow> row_from_fields(const std::vector<std::string>& fields);
 
 // The header line, as the files start.

@@ -14,8 +14,11 @@
 namespace report {
 namespace {
 
+// The header of the files written before classes were kept; most cases here are such files.
 const std::string kHeader =
     "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine\n";
+const std::string kClassHeader =
+    "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine,classe\n";
 const std::string kAnna =
     "2026-12-23T14:05:09+01:00,Anna,exercise_workshop,8 - UGUAGLIANZA DI "
     "FRAZIONI,5,1,1,,312,completata\n";
@@ -91,7 +94,7 @@ TEST(ResultsReader, ADamagedLineIsSkippedAndCountedAndTheRowsAroundItStay) {
         // What a file system can leave after a power failure: a run of NULs.
         std::string(40, '\0'),
         "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,140",
-        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,140,R,extra",
+        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,140,R,4B,extra",
         "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,nove,0,0,,140,R",
         "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,-1,0,0,,140,R",
         "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0.5,,140,R",
@@ -199,7 +202,7 @@ TEST(ResultsReader, TheMergedTableReadsBackAsTheSameRows) {
                 "aula.csv");
     const auto rows = reader.take_rows();
     const std::string table = merged_table(rows);
-    EXPECT_TRUE(table.starts_with(kHeader));
+    EXPECT_TRUE(table.starts_with(kClassHeader));
     ResultsReader again;
     again.read(table, "unita.csv");
     const auto read_back = again.take_rows();
@@ -210,6 +213,47 @@ TEST(ResultsReader, TheMergedTableReadsBackAsTheSameRows) {
     }
     EXPECT_EQ(again.skipped(), 0u);
     EXPECT_EQ(read_back[0].pupil(), "Anna \"Nina\", B.");
+}
+
+TEST(ResultsReader, TheClassIsReadFromEitherFormOfTheFile) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> classes;  // of the rows taken, in order
+        std::size_t skipped;
+    };
+    const std::string anna_4b =
+        "2026-12-23T15:05:09+01:00,Anna,level_path,Livello 1,4,0,0,,80,R,4B\n";
+    const Case cases[] = {
+        {"a file with the class column", kClassHeader + anna_4b, {"4B"}, 0},
+        {"an old file", kHeader + kLuca, {""}, 0},
+        {"an old file a newer program went on writing", kHeader + kLuca + anna_4b, {"", "4B"}, 0},
+        {"an old row under the new header", kClassHeader + kLuca, {""}, 0},
+        {"the class left empty",
+         kClassHeader + "2026-12-23T14:05:09+01:00,Anna,level_path,Livello 1,4,0,0,,80,R,\n",
+         {""},
+         0},
+        {"a class with a comma",
+         kClassHeader +
+             "2026-12-23T14:05:09+01:00,Anna,level_path,Livello 1,4,0,0,,80,R,\"4B, 5B\"\n",
+         {"4B, 5B"},
+         0},
+        {"a field too many",
+         kClassHeader + "2026-12-23T14:05:09+01:00,Anna,level_path,Livello 1,4,0,0,,80,R,4B,x\n",
+         {},
+         1},
+    };
+    for (const Case& c : cases) {
+        ResultsReader reader;
+        reader.read(c.text, "aula.csv");
+        std::vector<std::string> classes;
+        for (const ResultRow& row : reader.take_rows()) {
+            classes.emplace_back(row.class_name());
+            EXPECT_FALSE(row.pupil().empty()) << c.what;
+        }
+        EXPECT_EQ(classes, c.classes) << c.what;
+        EXPECT_EQ(reader.skipped(), c.skipped) << c.what;
+    }
 }
 
 }  // namespace
