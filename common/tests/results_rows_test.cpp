@@ -39,6 +39,9 @@ TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
         {row("=1+1",
              {"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, std::nullopt, 3600.0f, ActivityEnd::Closed}),
          "2026-12-23T14:05:09+01:00,=1+1,exercise_workshop,II PIASTRELLISTA,17,0,0,,3600,chiusa\n"},
+        // The problems go back with "F", and their rows say so.
+        {row("anna", {"PROBLEMA", 2.0f, 0.0f, 0.0f, 10.0f, 30.0f, ActivityEnd::Back, "F"}),
+         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,PROBLEMA,2,0,0,10,30,F\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(cf::results_line(c.row), c.line);
 }
