@@ -2,6 +2,7 @@
 #include "pupil_section.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -101,7 +102,7 @@ void put_minutes(std::string& out, float seconds) {
         out += " s";
         return;
     }
-    if (seconds >= 3600.0f) {
+    if (std::nearbyint(seconds / 60.0f) >= 60.0f) {
         put_duration(out, seconds);
         return;
     }

@@ -27,7 +27,9 @@ void put_headings(std::string& out, const ClassReport& report) {
             ++j;
         out += "<th colspan=\"";
         put_count(out, static_cast<long long>(j - i));
-        out += "\" scope=\"colgroup\" class=\"programma\">";
+        out += "\" scope=\"colgroup\" class=\"programma\" title=\"";
+        put_escaped(out, kProgramTitles[report.activities[i].program].title);
+        out += "\">";
         put_escaped(out, kProgramTitles[report.activities[i].program].title);
         out += "</th>";
         i = j;
@@ -57,7 +59,9 @@ void put_cell(std::string& out, const Activity& activity, const Cell& cell) {
         out += "<td>";
         return;
     }
-    if (!activity.can_finish && cell.right + cell.wrong > 0.0f) {
+    // Rows written before the drawing boards stopped judging still count their numbers as
+    // wrong: where nothing is judged there is no share to show.
+    if (!activity.can_finish && activity.judges && cell.right + cell.wrong > 0.0f) {
         out += "<td class=q>";
         put_percent(out, cell.right, cell.wrong);
     } else {

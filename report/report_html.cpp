@@ -34,7 +34,7 @@ void put_class_view(std::string& out, const ClassReport& report) {
         else
             out += "non finisce";
         out += "</td><td class=\"giuste\">";
-        if (s.right + s.wrong > 0.0f) put_percent(out, s.right, s.wrong);
+        if (a.judges && s.right + s.wrong > 0.0f) put_percent(out, s.right, s.wrong);
         out += "</td><td class=\"mediana\">";
         if (s.pupils_tried > 0) put_decimal(out, s.median_errors);
         out += "</td></tr>";
@@ -181,9 +181,9 @@ std::string report_style() {
 .risultati .q { color: #23408f; }
 .risultati table.griglia { margin-bottom: 1em; }
 .risultati table.griglia caption { text-align: left; font-weight: 600; padding: 0.3em 0; }
-.risultati table.griglia th, .risultati table.griglia td { padding: 0.1em 0.25em;
+.risultati table.griglia th, .risultati table.griglia td { padding: 0.1em 0.15em;
   text-align: center; white-space: nowrap; }
-.risultati table.griglia td { min-width: 1.9em; font-size: 0.95em; }
+.risultati table.griglia td { min-width: 1.7em; font-size: 0.9em; }
 .risultati table.griglia td i { font-style: normal; font-weight: 400; font-size: 0.7em;
   color: #333; margin-left: 0.1em; vertical-align: sub; }
 .risultati table.griglia thead th { position: sticky; top: 0; z-index: 2; height: 1.4em; }
@@ -225,12 +225,16 @@ std::string report_style() {
   .risultati { font-size: 8pt; line-height: 1.2; }
   .risultati * { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
   .risultati h2 { margin: 0.4em 0 0.3em; }
-  .risultati table.griglia { break-after: page; font-size: 7.5pt; }
+  .risultati table.griglia { break-after: page; font-size: 8.5pt; }
+  .risultati table.griglia th, .risultati table.griglia td { padding: 0 0.15em; }
+  .risultati table.griglia td { min-width: 1.6em; }
   .risultati table.griglia thead th { position: static; }
   .risultati table.griglia tr { break-inside: avoid; }
   .risultati section.alunno { break-before: page; break-inside: avoid; margin: 0; }
   .risultati table.griglia tbody th a { max-width: 11em; }
-  .risultati svg.andamento { max-width: 100%; }
+  .risultati svg.andamento { max-width: 55%; }
+  .risultati table.storia { font-size: 7.5pt; }
+  .risultati table.storia th, .risultati table.storia td { padding: 0 0.4em; line-height: 1.15; }
 }
 )";
 }
@@ -271,7 +275,8 @@ std::string report_page(const ClassReport& report, const ResultsReader& reader) 
         "<!doctype html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         "<title>Risultati della classe</title>\n<style>\nbody { margin: 1.5em; background: "
-        "#fff; }\nh1 { font-family: system-ui, sans-serif; font-size: 1.5em; }\n";
+        "#fff; }\nh1 { font-family: system-ui, sans-serif; font-size: 1.5em; }\n"
+        "@media print { body { margin: 0; } h1 { font-size: 1.2em; margin: 0 0 0.3em; } }\n";
     page += report_style();
     page += "</style>\n</head>\n<body>\n<h1>Risultati della classe</h1>\n";
     page += sections;

@@ -64,6 +64,12 @@ def main():
             ending = rng.choice(['completata', 'completata', 'R', 'M', 'chiusa'])
             if program == 'problem_modes' and ending == 'R':
                 ending = 'F'
+            never_ends = activity[0] in '56789' or program == 'problem_modes'
+            if never_ends and ending == 'completata':
+                ending = 'F' if program == 'problem_modes' else 'R'
+            if 'SCALA (QUADRATO)' in activity or 'SCALA (RETTANGOLO)' in activity:
+                right = wrong = 0  # drawing boards: nothing judged
+                ending = rng.choice(['R', 'M', 'chiusa'])
             if ending == 'completata':
                 progress[program] += 1
             if rng.random() < 0.03:
