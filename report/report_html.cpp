@@ -173,8 +173,9 @@ std::string report_style() {
   text-align: left; }
 .risultati thead th { background: #e8ecf4; }
 .risultati .legenda span, .risultati table.griglia td { font-weight: 600; }
-.risultati .m0, .risultati table.griglia td:empty { color: #999; }
-.risultati table.griglia td:empty::before { content: "–"; }
+.risultati .m0, .risultati table.griglia td:not([class]) { color: #999; }
+.risultati div.griglia-classe, .risultati section.alunno { content-visibility: auto;
+  contain-intrinsic-size: auto 40em; }
 .risultati .m1 { color: #b35900; }
 .risultati .m2 { color: #8a6d00; }
 .risultati .m3 { color: #1d6b1d; }
@@ -225,7 +226,9 @@ std::string report_style() {
   .risultati { font-size: 8pt; line-height: 1.2; }
   .risultati * { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
   .risultati h2 { margin: 0.4em 0 0.3em; }
-  .risultati table.griglia { break-after: page; font-size: 8.5pt; }
+  .risultati div.griglia-classe, .risultati section.alunno { content-visibility: visible; }
+  .risultati div.griglia-classe { break-after: page; }
+  .risultati table.griglia { font-size: 8.5pt; }
   .risultati table.griglia th, .risultati table.griglia td { padding: 0 0.15em; }
   .risultati table.griglia td { min-width: 1.6em; }
   .risultati table.griglia thead th { position: static; }

@@ -82,7 +82,7 @@ TEST(ReportPage, EachCellOfTheGridIsItsMarkAndItsAttempts) {
          "completata",
          "<td class=m3>●<i>2"},
         // Left before any answer: not an attempt, the cell stays empty (not tried).
-        {"Livello 1,0,0,0,0,3,chiusa", "<td><td>"},
+        {"Livello 1,0,0,0,0,3,chiusa", "<td>–<td>–"},
     };
     for (const Case& c : cases) {
         Built b;
@@ -91,7 +91,7 @@ TEST(ReportPage, EachCellOfTheGridIsItsMarkAndItsAttempts) {
         const auto row = grid.substr(grid.find("<tbody>"));
         // The path is the second program: its first level follows the nine of the workshop.
         std::string expected = "</a></th>";
-        for (int i = 0; i < 9; ++i) expected += "<td>";
+        for (int i = 0; i < 9; ++i) expected += "<td>–";
         expected += c.cell;
         EXPECT_NE(row.find(expected), std::string::npos) << c.rows << "\n" << row.substr(0, 200);
     }
