@@ -123,8 +123,7 @@ std::optional<Options> parse_options(int argc, char** argv) {
             (a.starts_with("--from=") ? o.period.from : o.period.to) = *day;
         } else if (a.starts_with("--days=")) {
             const std::string_view n = a.substr(7);
-            if (!is_digits(n) || n.size() > 5 || std::stoi(std::string(n)) < 1)
-                return std::nullopt;
+            if (!is_digits(n) || n.size() > 5 || std::stoi(std::string(n)) < 1) return std::nullopt;
             o.days = std::stoi(std::string(n));
         } else if (a == "--help") {
             o.help = true;
@@ -144,9 +143,14 @@ std::optional<Options> parse_options(int argc, char** argv) {
 // The skipped lines of each input, for standard error: the merged table has no foot.
 void tell_skipped(const report::ResultsReader& reader) {
     static constexpr std::string_view kReasons[] = {
-        "a quote left open", "too few or too many fields", "not UTF-8 text or control characters",
-        "no date of the programs' form", "an unknown program", "a number that is not whole",
-        "an unknown ending", "saved by a spreadsheet with ';' between the fields"};
+        "a quote left open",
+        "too few or too many fields",
+        "not UTF-8 text or control characters",
+        "no date of the programs' form",
+        "an unknown program",
+        "a number that is not whole",
+        "an unknown ending",
+        "saved by a spreadsheet with ';' between the fields"};
     static_assert(std::size(kReasons) == report::kSkipReasonCount);
     for (const report::SourceTally& s : reader.sources()) {
         if (s.skipped == 0) continue;
@@ -237,9 +241,9 @@ int main(int argc, char** argv) {
         target = *state_folder / "report.html";
     }
     const std::string text =
-        options->csv ? report::merged_table(rows_in(rows, options->period))
-                     : report::report_page(report::build_class_report(rows, options->period),
-                                           reader);
+        options->csv
+            ? report::merged_table(rows_in(rows, options->period))
+            : report::report_page(report::build_class_report(rows, options->period), reader);
     if (const auto problem = report::write_whole_file(target, text))
         return fail("cannot write " + *problem);
     std::printf("%s\n", report::printable(target.string()).c_str());

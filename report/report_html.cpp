@@ -12,7 +12,8 @@ namespace {
 void put_class_view(std::string& out, const ClassReport& report) {
     out +=
         "<section class=\"classe\"><h2>La classe, attività per attività</h2><table "
-        "class=\"classe\"><thead><tr><th scope=\"col\">Programma</th><th scope=\"col\">Attività</th>"
+        "class=\"classe\"><thead><tr><th scope=\"col\">Programma</th><th "
+        "scope=\"col\">Attività</th>"
         "<th scope=\"col\">Alunni che l'hanno provata</th>"
         "<th scope=\"col\">Alunni che l'hanno completata</th>"
         "<th scope=\"col\">Risposte giuste</th>"
@@ -85,8 +86,9 @@ void put_reading_note(std::string& out, const ClassReport& report, const Results
         out += "</b>.</p>";
     }
     if (!report.merges.empty()) {
-        out += "<p class=\"uniti\">Nomi scritti in modi diversi, presi come un solo alunno:</p><ul "
-               "class=\"uniti\">";
+        out +=
+            "<p class=\"uniti\">Nomi scritti in modi diversi, presi come un solo alunno:</p><ul "
+            "class=\"uniti\">";
         for (const NameMerge& m : report.merges) {
             out += "<li>";
             put_pupil_name(out, m.shown);
@@ -261,8 +263,7 @@ std::string report_sections(const ClassReport& report, const ResultsReader& read
         put_class_view(out, report);
         out += "<section class=\"alunni\"><h2>Alunno per alunno</h2>";
         put_chart_scale(out, report);
-        for (std::size_t p = 0; p < report.pupils.size(); ++p)
-            put_pupil_section(out, report, p);
+        for (std::size_t p = 0; p < report.pupils.size(); ++p) put_pupil_section(out, report, p);
         out += "</section>";
     }
     put_reading_note(out, report, reader);

@@ -102,8 +102,8 @@ TEST(ReportPage, EachCellOfTheGridIsItsMarkAndItsAttempts) {
           "2026-10-01T09:10:00+02:00,A,problem_modes,PROBLEMA,3,0,0,30,60,M\n");
     EXPECT_NE(b.page.find("<td class=q>86%<i>2"), std::string::npos);
     // The grid's legend says every symbol in words.
-    for (const char* words : {"● finita senza errori", "◐ finita con errori", "○ provata, non finita",
-                              "– non provata"}) {
+    for (const char* words : {"● finita senza errori", "◐ finita con errori",
+                              "○ provata, non finita", "– non provata"}) {
         std::string text = b.page;
         for (auto at = text.find("</span>"); at != std::string::npos; at = text.find("</span>"))
             text.erase(at, 7);
@@ -169,7 +169,8 @@ TEST(ReportPage, NamesSitInBdiAndTheirVariantsAreListed) {
               std::string::npos);
     // A right-to-left override turns only the name around, not the page after it.
     EXPECT_NE(b.page.find("<bdi>\xE2\x80\xAEOlaf</bdi>"), std::string::npos);
-    EXPECT_EQ(count_of(b.page, "\xE2\x80\xAEOlaf"), count_of(b.page, "<bdi>\xE2\x80\xAEOlaf</bdi>"));
+    EXPECT_EQ(count_of(b.page, "\xE2\x80\xAEOlaf"),
+              count_of(b.page, "<bdi>\xE2\x80\xAEOlaf</bdi>"));
 }
 
 TEST(ReportPage, TheFootSaysWhatEachInputGaveAndWhy) {
