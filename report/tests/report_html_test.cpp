@@ -173,6 +173,31 @@ TEST(ReportPage, NamesSitInBdiAndTheirVariantsAreListed) {
               count_of(b.page, "<bdi>\xE2\x80\xAEOlaf</bdi>"));
 }
 
+TEST(ReportPage, SeveralClassesHaveAGridEachAndAListOfThem) {
+    const std::string header =
+        "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine,classe\n";
+    const std::string row = ",level_path,Livello 1,1,0,0,,5,R,";
+    ResultsReader reader;
+    reader.read(header + "2026-10-01T09:00:00+02:00,Anna" + row + "5A\n" +
+                    "2026-10-01T09:01:00+02:00,Luca" + row + "4B\n" +
+                    "2026-10-01T09:02:00+02:00,Zeno" + row + "4B\n",
+                "aula.csv");
+    const auto rows = reader.take_rows();
+    const std::string page = report_page(build_class_report(rows), reader);
+    EXPECT_NE(page.find("<nav class=\"indice\"><h2>Classi</h2><ul><li><a href=\"#c0\">Classe "
+                        "<bdi>4B</bdi></a> (2 alunni)</li><li><a href=\"#c1\">Classe "
+                        "<bdi>5A</bdi></a> (1 alunno)</li></ul></nav>"),
+              std::string::npos);
+    EXPECT_EQ(count_of(page, "<table class=\"griglia\""), 2u);
+    EXPECT_NE(page.find("id=\"c1\"><caption>Classe <bdi>5A</bdi></caption>"), std::string::npos);
+
+    // One class, or none named: one grid and no list.
+    Built b;
+    build(b, "2026-10-01T09:00:00+02:00,Anna,level_path,Livello 1,1,0,0,,5,R\n");
+    EXPECT_EQ(b.page.find("<nav class=\"indice\">"), std::string::npos);
+    EXPECT_EQ(count_of(b.page, "<table class=\"griglia\""), 1u);
+}
+
 TEST(ReportPage, TheFootSaysWhatEachInputGaveAndWhy) {
     ResultsReader reader;
     const std::string good = "2026-10-01T09:00:00+02:00,Anna,level_path,Livello 1,1,0,0,,5,R\n";
