@@ -206,6 +206,8 @@ std::string report_style() {
 .risultati .chiave dd { margin: 0 0 0 1em; }
 .risultati section.alunno { margin-top: 1.5em; }
 .risultati section.alunno h3 small { font-weight: 400; color: #444; }
+.risultati section.alunno h3 { overflow-wrap: anywhere; display: -webkit-box;
+  -webkit-box-orient: vertical; -webkit-line-clamp: 3; overflow: hidden; }
 .risultati svg.andamento { display: block; width: 100%; max-width: 40em; height: auto;
   background: #fafafa; }
 .risultati svg.assi { position: absolute; }

@@ -137,6 +137,13 @@ async function classOfThirty(browser, work) {
   });
   const pupilPages = await printedPages(one, `#${fullest.id}, svg.assi`);
   check(pupilPages === 1, `one pupil's section (${fullest.rows} lines) prints on one page (${pupilPages})`);
+  // The pupil of the 5,000-character name too: the name takes a few lines at the most.
+  await one.goto(url);
+  await one.emulateMedia({ media: 'print' });
+  const longest = await one.evaluate(() => [...document.querySelectorAll('section.alunno')]
+    .find(s => s.querySelector('h3').textContent.length > 4000).id);
+  const longPages = await printedPages(one, `#${longest}, svg.assi`);
+  check(longPages === 1, `the section of the pupil with the longest name prints on one page (${longPages})`);
   await one.close();
 }
 
