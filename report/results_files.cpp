@@ -85,8 +85,11 @@ void read_one(const fs::path& file, ResultsReader& reader, Gathered& gathered) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
     if (fd < 0 || fstat(fd, &status) != 0) {
-        gathered.problems.push_back(printable(file.string()) + ": " + std::strerror(errno));
+        const int problem = errno;
+        gathered.problems.push_back(printable(file.string()) + ": " + std::strerror(problem));
         if (fd >= 0) ::close(fd);
+        reader.note_unread(file.string(), problem == ENOENT ? InputProblem::NotFound
+                                                            : InputProblem::Unreadable);
         return;
     }
     gathered.identities.emplace_back(status.st_dev, status.st_ino);
@@ -106,6 +109,15 @@ void read_one(const fs::path& file, ResultsReader& reader, Gathered& gathered) {
     parts.finish();
     ::close(fd);
     ++gathered.files_read;
+}
+
+// "results.csv", and "RISULTATI.CSV" as a machine that writes names in capitals keeps it.
+bool is_csv_name(const fs::path& file) {
+    const std::string extension = file.extension().string();
+    return extension.size() == 4 && extension[0] == '.' &&
+           (extension[1] == 'c' || extension[1] == 'C') &&
+           (extension[2] == 's' || extension[2] == 'S') &&
+           (extension[3] == 'v' || extension[3] == 'V');
 }
 
 }  // namespace
@@ -130,16 +142,18 @@ Gathered gather_results(const std::vector<fs::path>& places, ResultsReader& read
         for (fs::directory_iterator it(place, error), end; !error && it != end;
              it.increment(error)) {
             std::error_code kind_error;
-            if (it->path().extension() == ".csv" && it->is_regular_file(kind_error))
+            if (is_csv_name(it->path()) && it->is_regular_file(kind_error))
                 files.push_back(it->path());
         }
         if (error) {
             gathered.problems.push_back(printable(place.string()) + ": " + error.message());
+            reader.note_unread(place.string(), InputProblem::Unreadable);
             continue;
         }
         if (files.empty()) {
             gathered.problems.push_back(printable(place.string()) +
                                         ": no .csv file in this folder");
+            reader.note_unread(place.string(), InputProblem::EmptyFolder);
             continue;
         }
         std::sort(files.begin(), files.end());

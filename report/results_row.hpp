@@ -10,7 +10,9 @@
 
 namespace report {
 
-// The columns of a results file, in their order; the header line names them so.
+// The columns of a results file, in their order; the header line names them so. Files written
+// before classes were kept end at "fine": their rows have one field less, and their class is
+// empty.
 enum Column : std::size_t {
     kDate,
     kPupil,
@@ -22,19 +24,20 @@ enum Column : std::size_t {
     kPoints,
     kSeconds,
     kEnding,
+    kClass,
     kColumnCount
 };
 
 inline constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
-    "data",      "alunno", "programma", "attività", "giuste",
-    "sbagliate", "errori", "punti",     "secondi",  "fine"};
+    "data",   "alunno", "programma", "attività", "giuste", "sbagliate",
+    "errori", "punti",  "secondi",   "fine",     "classe"};
 
 // How an activity ended: done to the end, left with R, the program ended with M, or the window
 // (or the page) closed under it.
 enum class Ending { Completed, LeftWithR, EndedWithM, Closed };
 
 struct ResultRow {
-    // The ten texts as the file holds them (unquoted), one after the other: field(c) is column c.
+    // The texts as the file holds them (unquoted), one after the other: field(c) is column c.
     // The merged table writes them back as they were.
     std::string text;
     std::array<std::uint32_t, kColumnCount + 1> starts{};
@@ -57,7 +60,9 @@ struct ResultRow {
     std::string_view pupil() const { return field(kPupil); }
     std::string_view program() const { return field(kProgram); }
     std::string_view activity() const { return field(kActivity); }
-    // The same ten texts: the same row, read twice.
+    // The pupil's class ("4B"); empty when the program was given none, or the row is older.
+    std::string_view class_name() const { return field(kClass); }
+    // The same texts: the same row, read twice.
     bool same_fields(const ResultRow& other) const {
         return starts == other.starts && text == other.text;
     }

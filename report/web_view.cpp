@@ -26,13 +26,16 @@ char* handed_over(const std::string& text) {
 
 extern "C" {
 
-// The report's sections (the pupils' table with their charts, the class view, what was read
-// and skipped) over `length` bytes of results text.
-EMSCRIPTEN_KEEPALIVE char* results_view_sections(const char* text, std::size_t length) {
+// The report's sections (the class grid, each pupil, the class view, what was read and
+// skipped) over `length` bytes of results text, for the days from `from` to `to` (YYYY-MM-DD,
+// both included; an empty text for no limit).
+EMSCRIPTEN_KEEPALIVE char* results_view_sections(const char* text, std::size_t length,
+                                                 const char* from, const char* to) {
     report::ResultsReader reader;
     reader.read(std::string_view(text, length), "questo browser");
     const auto rows = reader.take_rows();
-    return handed_over(report::report_sections(report::build_class_report(rows), reader));
+    const report::Period period{from, to};
+    return handed_over(report::report_sections(report::build_class_report(rows, period), reader));
 }
 
 // The style of those sections.

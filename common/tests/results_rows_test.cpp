@@ -53,6 +53,9 @@ TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
              {"Jos\xc3\xa9", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
          "2026-12-23T14:05:09+01:00,Jos\xc3\xa9 Nu\xc3\xb1"
          "ez,exercise_workshop,Jos\xc3\xa9,0,0,0,,0,M\n"},
+        // The problems go back with "F", and their rows say so.
+        {row("anna", {"PROBLEMA", 2.0f, 0.0f, 0.0f, 10.0f, 30.0f, ActivityEnd::Back, "F"}),
+         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,PROBLEMA,2,0,0,10,30,F\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(cf::results_line(c.row), c.line);
 }

@@ -14,8 +14,11 @@
 namespace report {
 namespace {
 
+// The header of the files written before classes were kept; most cases here are such files.
 const std::string kHeader =
     "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine\n";
+const std::string kClassHeader =
+    "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine,classe\n";
 const std::string kAnna =
     "2026-12-23T14:05:09+01:00,Anna,exercise_workshop,8 - UGUAGLIANZA DI "
     "FRAZIONI,5,1,1,,312,completata\n";
@@ -91,7 +94,7 @@ TEST(ResultsReader, ADamagedLineIsSkippedAndCountedAndTheRowsAroundItStay) {
         // What a file system can leave after a power failure: a run of NULs.
         std::string(40, '\0'),
         "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,140",
-        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,140,R,extra",
+        "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0,,140,R,4B,extra",
         "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,nove,0,0,,140,R",
         "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,-1,0,0,,140,R",
         "2026-12-23T14:10:00+01:00,Anna,level_path,Livello 3,9,0,0.5,,140,R",
@@ -121,6 +124,46 @@ TEST(ResultsReader, ADamagedLineIsSkippedAndCountedAndTheRowsAroundItStay) {
         EXPECT_EQ(rows[0].pupil(), "Anna") << line;
         EXPECT_EQ(rows[1].pupil(), "Luca") << line;
         EXPECT_EQ(reader.skipped(), 1u) << line;
+    }
+}
+
+// Rows as the programs write them: points below zero (the path and the set problems take points
+// away), none won, every ending, "F" of the problems.
+TEST(ResultsReader, EveryRowAProgramWritesIsRead) {
+    struct Case {
+        std::string line;
+        float points;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {"2026-12-23T14:10:00+01:00,Tommaso Gallo,level_path,Livello 1,1,2,2,-10,96,R", -10.0f,
+         Ending::LeftWithR},
+        {"2026-12-23T14:10:00+01:00,Anna,whole_from_part,problema n. 2,0,5,5,-250,96,chiusa",
+         -250.0f, Ending::Closed},
+        {"2026-12-23T14:10:00+01:00,Anna,problem_modes,PROBLEMA,2,0,0,0,30,F", 0.0f,
+         Ending::LeftWithR},
+        {"2026-12-23T14:10:00+01:00,Anna,problem_modes,PROBLEMA,2,0,0,20,30,M", 20.0f,
+         Ending::EndedWithM},
+        {"2026-12-23T14:10:00+01:00,Anna,tiler_problem,II PIASTRELLISTA,3,0,0,,30,completata", 0.0f,
+         Ending::Completed},
+    };
+    for (const Case& c : cases) {
+        ResultsReader reader;
+        reader.read(kHeader + c.line + "\n", "aula.csv");
+        const auto rows = reader.take_rows();
+        ASSERT_EQ(rows.size(), 1u) << c.line;
+        EXPECT_EQ(rows[0].points, c.points) << c.line;
+        EXPECT_EQ(rows[0].ending, c.ending) << c.line;
+    }
+    // A sign alone, or one that is not a minus, is no number of points.
+    for (const char* points : {"-", "+5", "--5", "5-"}) {
+        ResultsReader reader;
+        reader.read(kHeader + "2026-12-23T14:10:00+01:00,A,level_path,Livello 1,1,2,2," + points +
+                        ",96,R\n",
+                    "aula.csv");
+        EXPECT_EQ(reader.skipped(), 1u) << points;
+        EXPECT_EQ(reader.sources()[0].skipped_for[static_cast<std::size_t>(SkipReason::Number)], 1u)
+            << points;
     }
 }
 
@@ -199,7 +242,7 @@ TEST(ResultsReader, TheMergedTableReadsBackAsTheSameRows) {
                 "aula.csv");
     const auto rows = reader.take_rows();
     const std::string table = merged_table(rows);
-    EXPECT_TRUE(table.starts_with(kHeader));
+    EXPECT_TRUE(table.starts_with(kClassHeader));
     ResultsReader again;
     again.read(table, "unita.csv");
     const auto read_back = again.take_rows();
@@ -210,6 +253,47 @@ TEST(ResultsReader, TheMergedTableReadsBackAsTheSameRows) {
     }
     EXPECT_EQ(again.skipped(), 0u);
     EXPECT_EQ(read_back[0].pupil(), "Anna \"Nina\", B.");
+}
+
+TEST(ResultsReader, TheClassIsReadFromEitherFormOfTheFile) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> classes;  // of the rows taken, in order
+        std::size_t skipped;
+    };
+    const std::string anna_4b =
+        "2026-12-23T15:05:09+01:00,Anna,level_path,Livello 1,4,0,0,,80,R,4B\n";
+    const Case cases[] = {
+        {"a file with the class column", kClassHeader + anna_4b, {"4B"}, 0},
+        {"an old file", kHeader + kLuca, {""}, 0},
+        {"an old file a newer program went on writing", kHeader + kLuca + anna_4b, {"", "4B"}, 0},
+        {"an old row under the new header", kClassHeader + kLuca, {""}, 0},
+        {"the class left empty",
+         kClassHeader + "2026-12-23T14:05:09+01:00,Anna,level_path,Livello 1,4,0,0,,80,R,\n",
+         {""},
+         0},
+        {"a class with a comma",
+         kClassHeader +
+             "2026-12-23T14:05:09+01:00,Anna,level_path,Livello 1,4,0,0,,80,R,\"4B, 5B\"\n",
+         {"4B, 5B"},
+         0},
+        {"a field too many",
+         kClassHeader + "2026-12-23T14:05:09+01:00,Anna,level_path,Livello 1,4,0,0,,80,R,4B,x\n",
+         {},
+         1},
+    };
+    for (const Case& c : cases) {
+        ResultsReader reader;
+        reader.read(c.text, "aula.csv");
+        std::vector<std::string> classes;
+        for (const ResultRow& row : reader.take_rows()) {
+            classes.emplace_back(row.class_name());
+            EXPECT_FALSE(row.pupil().empty()) << c.what;
+        }
+        EXPECT_EQ(classes, c.classes) << c.what;
+        EXPECT_EQ(reader.skipped(), c.skipped) << c.what;
+    }
 }
 
 }  // namespace

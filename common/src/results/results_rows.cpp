@@ -65,7 +65,7 @@ std::string results_line(const ResultRow& row) {
         line += field;
         line += ',';
     }
-    line += end_word(r.end);
+    line += r.end == ActivityEnd::Back ? r.back_word : end_word(r.end);
     line += '\n';
     return line;
 }
