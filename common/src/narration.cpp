@@ -3,14 +3,18 @@
 
 #include <algorithm>
 
+#include "grid_reading.hpp"
+
 namespace cf {
 
 namespace {
 
-bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+// Stands between the question and what follows the cursor on its row: a gap wide enough to be
+// read as a pause.
+constexpr std::u32string_view kGap = U"    ";
 
-void add_if_spoken(std::vector<std::string>& out, std::u32string_view text) {
-    std::string spoken = clean_for_speech(text);
+void add_if_spoken(std::vector<std::string>& out, const ReadText& read) {
+    std::string spoken = clean_for_speech(read.text, read.kinds);
     if (!spoken.empty()) out.push_back(std::move(spoken));
 }
 
@@ -30,48 +34,123 @@ bool same_row(const TextGrid& a, const TextGrid& b, int row) {
                       b.cells.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
+bool is_letter(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c <= 0x17F);
+}
+
+// Any letter of the program's or the pupil's is a word, but a lone x, which is a sign.
+bool has_words(const ReadText& read) {
+    const auto letter = [&](std::size_t i) {
+        return i < read.text.size() && read.kinds[i] != CellKind::Said && is_letter(read.text[i]);
+    };
+    for (std::size_t i = 0; i < read.text.size(); ++i) {
+        if (!letter(i)) continue;
+        const bool lone = (i == 0 || !letter(i - 1)) && !letter(i + 1);
+        if (!lone || (read.text[i] != U'x' && read.text[i] != U'X')) return true;
+    }
+    return false;
+}
+
+void append(ReadText& to, const ReadText& more) {
+    to.text += more.text;
+    to.kinds.insert(to.kinds.end(), more.kinds.begin(), more.kinds.end());
+}
+
+ReadText gap() { return {std::u32string(kGap), std::vector<CellKind>(kGap.size(), CellKind::Text)}; }
+
+// What the pupil typed stays where it was typed, but the pupil knows it: not part of the question.
+ReadText without_typing(ReadText read) {
+    for (std::size_t i = 0; i < read.text.size(); ++i) {
+        if (read.kinds[i] == CellKind::Typed) read.text[i] = U' ';
+    }
+    return read;
+}
+
+// The part of a row that ends at the cursor, from the last wide gap before it.
+ReadText last_phrase(const ReadText& read) {
+    std::size_t end = read.text.size();
+    while (end > 0 && read.text[end - 1] == U' ') --end;
+    std::size_t start = end, blanks = 0;
+    while (start > 0 && blanks < kGap.size()) {
+        blanks = read.text[start - 1] == U' ' ? blanks + 1 : 0;
+        --start;
+    }
+    if (blanks >= kGap.size()) start += blanks;
+    return {read.text.substr(start, end - start),
+            std::vector<CellKind>(read.kinds.begin() + static_cast<std::ptrdiff_t>(start),
+                                  read.kinds.begin() + static_cast<std::ptrdiff_t>(end))};
+}
+
+bool ends_with(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A field without words completes the fraction or formula before it: "4 quarti uguale?", or
+// "quanto?" after anything else.
+std::string completed(std::string formula) {
+    while (!formula.empty() && (formula.back() == '?' || formula.back() == ' ')) formula.pop_back();
+    if (formula.empty()) return "quanto?";
+    if (ends_with(formula, "uguale")) return formula + "?";
+    return formula + ", quanto?";
+}
+
 }  // namespace
 
-std::u32string TextGrid::row_text(int row, int end_col) const {
-    std::u32string text;
-    if (row < 1 || row > rows()) return text;
-    const int last = std::min(end_col - 1, columns);
-    text.reserve(static_cast<std::size_t>(std::max(last, 0)));
-    for (int col = 1; col <= last; ++col) {
-        const char32_t c = cells[static_cast<std::size_t>((row - 1) * columns + (col - 1))];
-        // The faces keep their codes (the cleanup silences them); other control codes and
-        // cells never printed are blanks.
-        text += (c == 1 || c == 2) ? c : (c == 0 || is_control(c)) ? U' ' : c;
-    }
-    return text;
+CellKind TextGrid::kind(int row, int col) const {
+    const auto i = static_cast<std::size_t>((row - 1) * columns + (col - 1));
+    return i < kinds.size() ? kinds[i] : CellKind::Text;
 }
 
 std::vector<std::string> question_rows(const TextGrid& now, const PromptPlace& prompt) {
+    const GridReading reading(now);
     std::vector<std::string> out;
     const int first = std::max(1, std::min(prompt.prompt_row, prompt.cursor_row));
-    for (int row = first; row <= prompt.cursor_row && row <= now.rows(); ++row) {
-        add_if_spoken(out, row == prompt.cursor_row ? now.row_text(row, prompt.cursor_col)
-                                                    : now.row_text(row));
+    bool words = false;
+    for (int row = first; row < prompt.cursor_row && row <= now.rows(); ++row) {
+        const ReadText read = reading.row(row);
+        words = words || has_words(read);
+        add_if_spoken(out, read);
     }
+    if (prompt.cursor_row > now.rows()) return out;
+    ReadText before = reading.row(prompt.cursor_row, 1, prompt.cursor_col);
+    const ReadText after = without_typing(reading.row(prompt.cursor_row, prompt.cursor_col, now.columns + 1));
+    ReadText formula = last_phrase(before);
+    if (words || has_words(formula)) {
+        append(before, gap());
+        append(before, after);
+        std::string said = clean_for_speech(before.text, before.kinds);
+        if (ends_with(said, "uguale")) said += '?';
+        if (!said.empty()) out.push_back(std::move(said));
+        return out;
+    }
+    append(formula, gap());
+    append(formula, after);
+    out.push_back(completed(clean_for_speech(formula.text, formula.kinds)));
     return out;
 }
 
 std::vector<std::string> narration_rows(const TextGrid& before, const TextGrid& now,
                                         const PromptPlace& prompt) {
+    const GridReading reading(now);
     std::vector<std::string> out;
     const int first = std::max(1, std::min(prompt.prompt_row, prompt.cursor_row));
     for (int row = 1; row <= now.rows(); ++row) {
         if (row >= first && row <= prompt.cursor_row) continue;  // the question, said last
-        if (!blank_row(now, row) && !same_row(before, now, row)) add_if_spoken(out, now.row_text(row));
+        if (blank_row(now, row)) continue;
+        // A fraction is new when any of its three rows is.
+        bool changed = !same_row(before, now, row);
+        for (const int other : reading.rows_read_on(row)) changed = changed || !same_row(before, now, other);
+        if (changed) add_if_spoken(out, reading.row(row));
     }
     for (std::string& q : question_rows(now, prompt)) out.push_back(std::move(q));
     return out;
 }
 
 std::vector<std::string> whole_screen_rows(const TextGrid& now) {
+    const GridReading reading(now);
     std::vector<std::string> out;
     for (int row = 1; row <= now.rows(); ++row) {
-        if (!blank_row(now, row)) add_if_spoken(out, now.row_text(row));
+        if (!blank_row(now, row)) add_if_spoken(out, reading.row(row));
     }
     return out;
 }
