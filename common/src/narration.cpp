@@ -116,6 +116,8 @@ std::vector<std::string> question_rows(const TextGrid& now, const PromptPlace& p
     const ReadText after = without_typing(reading.row(prompt.cursor_row, prompt.cursor_col, now.columns + 1));
     ReadText formula = last_phrase(before);
     if (words || has_words(formula)) {
+        // Text after the cursor belongs to a question of words ("prendiamo ... frazioni delle
+        // 192"); beside a formula's field it is another matter (a panel, a legend).
         append(before, gap());
         append(before, after);
         std::string said = clean_for_speech(before.text, before.kinds);
@@ -123,8 +125,6 @@ std::vector<std::string> question_rows(const TextGrid& now, const PromptPlace& p
         if (!said.empty()) out.push_back(std::move(said));
         return out;
     }
-    append(formula, gap());
-    append(formula, after);
     out.push_back(completed(clean_for_speech(formula.text, formula.kinds)));
     return out;
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common_frame/testing/playthrough.hpp"
 
+#include <regex>
 #include <stdexcept>
+
+#include "common_frame/narration.hpp"
 
 #include "../src/utf8.hpp"
 
@@ -120,6 +123,35 @@ const Snapshot& Playthrough::at_read(std::size_t n) const {
 const Snapshot& Playthrough::last() const {
     if (display_.snapshots.empty()) throw std::out_of_range("no read happened");
     return display_.snapshots.back();
+}
+
+std::string Playthrough::heard(std::size_t first, std::size_t last) const {
+    std::string text;
+    for (std::size_t n = first; n <= last && n <= reads(); ++n) {
+        for (const std::string& row : at_read(n).said) text += row + "\n";
+    }
+    return text;
+}
+
+std::optional<std::pair<int, int>> heard_fraction(const std::string& heard) {
+    // The listener knows the names of the fractions: the ones the narration itself uses.
+    static const std::regex said(R"((\bun|\b\d+) ([a-z]+(?:mo|mi|zo|zi|to|ti|vo|vi|no|ni)))");
+    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), said); it != std::sregex_iterator(); ++it) {
+        const int numerator = (*it)[1] == "un" ? 1 : std::stoi((*it)[1]);
+        for (int d = 2; d <= 1000; ++d) {
+            if (cf::fraction_words(numerator, d) == it->str()) return std::pair{numerator, d};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<int> heard_numbers(const std::string& heard) {
+    static const std::regex number(R"(\b\d+\b(?![,.]\d))");
+    std::vector<int> numbers;
+    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), number); it != std::sregex_iterator(); ++it) {
+        numbers.push_back(std::stoi(it->str()));
+    }
+    return numbers;
 }
 
 }  // namespace cf::testing
