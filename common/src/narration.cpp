@@ -66,31 +66,59 @@ ReadText without_typing(ReadText read) {
     return read;
 }
 
-// The part of a row that ends at the cursor, from the last wide gap before it.
-ReadText last_phrase(const ReadText& read) {
+// The formula a field completes: the phrases of its row that end at the cursor, from the
+// right, as long as they hold no words and stand less than a wide blank apart.
+constexpr std::size_t kFarApart = 12;
+
+ReadText formula_before(const ReadText& read) {
     std::size_t end = read.text.size();
     while (end > 0 && read.text[end - 1] == U' ') --end;
-    std::size_t start = end, blanks = 0;
-    while (start > 0 && blanks < kGap.size()) {
-        blanks = read.text[start - 1] == U' ' ? blanks + 1 : 0;
-        --start;
+    std::size_t start = end;
+    for (;;) {
+        std::size_t phrase = start, blanks = 0;
+        while (phrase > 0 && blanks < kGap.size()) {
+            blanks = read.text[phrase - 1] == U' ' ? blanks + 1 : 0;
+            --phrase;
+        }
+        if (blanks >= kGap.size()) phrase += blanks;
+        const ReadText part{read.text.substr(phrase, start - phrase),
+                            std::vector<CellKind>(read.kinds.begin() + static_cast<std::ptrdiff_t>(phrase),
+                                                  read.kinds.begin() + static_cast<std::ptrdiff_t>(start))};
+        if (start != end && has_words(part)) break;
+        start = phrase;
+        std::size_t gap_start = start;
+        while (gap_start > 0 && read.text[gap_start - 1] == U' ') --gap_start;
+        if (gap_start == 0 || start - gap_start >= kFarApart) break;
+        start = gap_start;
     }
-    if (blanks >= kGap.size()) start += blanks;
-    return {read.text.substr(start, end - start),
-            std::vector<CellKind>(read.kinds.begin() + static_cast<std::ptrdiff_t>(start),
-                                  read.kinds.begin() + static_cast<std::ptrdiff_t>(end))};
+    // One formula: the blanks inside it are no pauses.
+    ReadText formula;
+    for (std::size_t i = start; i < end; ++i) {
+        if (read.text[i] == U' ' && !formula.text.empty() && formula.text.back() == U' ') continue;
+        formula.text += read.text[i];
+        formula.kinds.push_back(read.kinds[i]);
+    }
+    return formula;
+}
+
+// Something for a field to complete: a number, a fraction or a sign, not only a question mark.
+bool completes_something(const ReadText& read) {
+    return std::any_of(read.text.begin(), read.text.end(), [](char32_t c) { return c != U' ' && c != U'?'; });
 }
 
 bool ends_with(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// A field without words completes the fraction or formula before it: "4 quarti uguale?", or
-// "quanto?" after anything else.
+// A field without words completes the fraction or formula before it: "4 quarti uguale?",
+// "36 diviso quanto?", or "quanto?" after anything else.
 std::string completed(std::string formula) {
     while (!formula.empty() && (formula.back() == '?' || formula.back() == ' ')) formula.pop_back();
     if (formula.empty()) return "quanto?";
     if (ends_with(formula, "uguale")) return formula + "?";
+    for (const std::string_view sign : {"diviso", "per", "meno", "più", "di"}) {
+        if (ends_with(formula, " " + std::string(sign))) return formula + " quanto?";
+    }
     return formula + ", quanto?";
 }
 
@@ -114,8 +142,8 @@ std::vector<std::string> question_rows(const TextGrid& now, const PromptPlace& p
     if (prompt.cursor_row > now.rows()) return out;
     ReadText before = reading.row(prompt.cursor_row, 1, prompt.cursor_col);
     const ReadText after = without_typing(reading.row(prompt.cursor_row, prompt.cursor_col, now.columns + 1));
-    ReadText formula = last_phrase(before);
-    if (words || has_words(formula)) {
+    const ReadText formula = formula_before(before);
+    if (words || has_words(formula) || (!completes_something(formula) && has_words(before))) {
         // Text after the cursor belongs to a question of words ("prendiamo ... frazioni delle
         // 192"); beside a formula's field it is another matter (a panel, a legend).
         append(before, gap());

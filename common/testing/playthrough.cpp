@@ -154,4 +154,15 @@ std::vector<int> heard_numbers(const std::string& heard) {
     return numbers;
 }
 
+std::optional<int> heard_result(const std::string& heard) {
+    static const std::regex formula(R"((\d+) (per|diviso|meno|più) (\d+) uguale\?)");
+    std::optional<int> result;
+    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), formula); it != std::sregex_iterator(); ++it) {
+        const int a = std::stoi((*it)[1]), b = std::stoi((*it)[3]);
+        const std::string sign = (*it)[2];
+        result = sign == "per" ? a * b : sign == "diviso" ? (b != 0 ? a / b : 0) : sign == "meno" ? a - b : a + b;
+    }
+    return result;
+}
+
 }  // namespace cf::testing
