@@ -153,6 +153,11 @@ std::vector<std::string> question_rows(const TextGrid& now, const PromptPlace& p
         if (!said.empty()) out.push_back(std::move(said));
         return out;
     }
+    if (!completes_something(formula) && has_words(after)) {
+        // Nothing to complete on the left: the field is named by what follows it ("NUMERATORE").
+        out.push_back(completed(clean_for_speech(after.text, after.kinds)));
+        return out;
+    }
     out.push_back(completed(clean_for_speech(formula.text, formula.kinds)));
     return out;
 }

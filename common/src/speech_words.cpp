@@ -13,6 +13,7 @@ using Where = SpokenWord::Where;
 constexpr std::array kWords = {
     // Spelled out for the eye.
     SpokenWord{U"I N V I O", U"invio"},
+    SpokenWord{U"i n v i o", U"invio"},
     // Shortened.
     SpokenWord{U"SEC.", U"secondi"},
     SpokenWord{U"MIN.", U"minuti"},
@@ -25,6 +26,7 @@ constexpr std::array kWords = {
     SpokenWord{U"1°", U"primo"},
     SpokenWord{U"2°", U"secondo"},
     SpokenWord{U"PIASTR.", U"PIASTRELLE"},
+    SpokenWord{U"fraz", U"frazione"},
     SpokenWord{U"PIASTRELLE / GIORNO", U"PIASTRELLE AL GIORNO"},
     SpokenWord{U"(si/no)", U"sì o no"},
     SpokenWord{U"(S/N)", U"S o N"},
