@@ -9,8 +9,7 @@ namespace cf {
 
 namespace {
 
-// Stands between the question and what follows the cursor on its row: a gap wide enough to be
-// read as a pause.
+// A gap wide enough to part two phrases.
 constexpr std::u32string_view kGap = U"    ";
 
 void add_if_spoken(std::vector<std::string>& out, const ReadText& read) {
@@ -56,7 +55,11 @@ void append(ReadText& to, const ReadText& more) {
     to.kinds.insert(to.kinds.end(), more.kinds.begin(), more.kinds.end());
 }
 
-ReadText gap() { return {std::u32string(kGap), std::vector<CellKind>(kGap.size(), CellKind::Text)}; }
+// Where the answer goes, between the question and what follows the cursor on its row: a pause,
+// and a field for the signs around it ("[ ] : 4" is "diviso 4").
+ReadText answer_place() {
+    return {U" " + std::u32string(1, kSpokenPause) + U" ", {CellKind::Text, CellKind::Said, CellKind::Text}};
+}
 
 // What the pupil typed stays where it was typed, but the pupil knows it: not part of the question.
 ReadText without_typing(ReadText read) {
@@ -146,7 +149,7 @@ std::vector<std::string> question_rows(const TextGrid& now, const PromptPlace& p
     if (words || has_words(formula) || (!completes_something(formula) && has_words(before))) {
         // Text after the cursor belongs to a question of words ("prendiamo ... frazioni delle
         // 192"); beside a formula's field it is another matter (a panel, a legend).
-        append(before, gap());
+        append(before, answer_place());
         append(before, after);
         std::string said = clean_for_speech(before.text, before.kinds);
         if (ends_with(said, "uguale")) said += '?';

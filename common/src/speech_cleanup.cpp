@@ -17,8 +17,8 @@ namespace cf {
 namespace {
 
 // Stands for a pause while the row is read; becomes a comma and a blank at the end, which every
-// voice reads as a short breath. A control code, so no printed character can be mistaken for it.
-constexpr char32_t kPause = 0x1F;
+// voice reads as a short breath.
+constexpr char32_t kPause = kSpokenPause;
 
 struct Match {
     std::size_t length;         // characters taken

@@ -19,6 +19,9 @@ namespace cf {
 // thousands point in a text. Said marks the words the narration itself put in (a fraction read
 // across three rows), which no other rule changes.
 enum class CellKind : std::uint8_t { Text, Number, Typed, Said };
+// A pause, as the narration puts one in (with the kind Said): where the answer goes in a
+// question. A control code, so no printed character can be mistaken for it.
+inline constexpr char32_t kSpokenPause = 0x1F;
 
 // One row of text cleaned for a voice: blanks collapsed, wide gaps and drawing runs made pauses,
 // the faces silent, fractions and signs said as words, numbers as the Italian voice should read
