@@ -33,39 +33,16 @@ fail() {
     [ -s "$work/orca.log" ] && { echo "--- screen reader log (last lines)"; tail -n 20 "$work/orca.log"; }
     exit 1
 }
-eventually() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # shellcheck source=../../tests/private_speech_home.sh
 source "$here/../../tests/private_speech_home.sh"
 
-# The speech service: one voice, of the generic kind, appending "RS LANGUAGE|TEXT" for each
-# message (RS, the record separator, since a message may hold several lines).
+# The speech service, whose only voice writes each message it is given into $spoken, after a
+# record separator (a message may hold several lines).
+# shellcheck source=../../tests/recording_speech_service.sh
+source "$here/../../tests/recording_speech_service.sh"
 spoken=$work/spoken.txt
-mkdir -p "$work/service/modules"
-cat >"$work/service/speechd.conf" <<'EOF'
-AudioOutputMethod "libao"
-AddModule "record" "sd_generic" "record.conf"
-DefaultModule "record"
-EOF
-{
-    printf '%s\n' "GenericExecuteSynth \"printf '\\\\036%s|%s\\\\n' '\$LANGUAGE' \\'\$DATA\\' >>$spoken\""
-    cat <<'EOF'
-GenericDelimiters "~"
-GenericLanguage "it" "it" "utf-8"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "it" "MALE1" "it"
-AddVoice "en" "MALE1" "en"
-DefaultVoice "it"
-EOF
-} >"$work/service/modules/record.conf"
+write_recording_service "$spoken" '\\036'
 socket=$work/service.socket
 speech-dispatcher -s -t 600 -C "$work/service" -S "$socket" -P "$work/service.pid" -L "$work" \
     >"$work/service.log" 2>&1 &
