@@ -14,16 +14,15 @@ namespace cf {
 namespace {
 
 constexpr std::array<const char*, 20> kUnits = {
-    "zero",   "uno",    "due",      "tre",         "quattro",  "cinque",     "sei",
-    "sette",  "otto",   "nove",     "dieci",       "undici",   "dodici",     "tredici",
+    "zero",        "uno",      "due",    "tre",         "quattro",  "cinque",    "sei",
+    "sette",       "otto",     "nove",   "dieci",       "undici",   "dodici",    "tredici",
     "quattordici", "quindici", "sedici", "diciassette", "diciotto", "diciannove"};
-constexpr std::array<const char*, 10> kTens = {"",          "",          "venti",     "trenta",
-                                               "quaranta",  "cinquanta", "sessanta",  "settanta",
-                                               "ottanta",   "novanta"};
+constexpr std::array<const char*, 10> kTens = {"",         "",          "venti",    "trenta",
+                                               "quaranta", "cinquanta", "sessanta", "settanta",
+                                               "ottanta",  "novanta"};
 // The singular ordinals with names of their own, by denominator.
-constexpr std::array<const char*, 11> kOwnOrdinals = {"",       "",      "mezzo",  "terzo",
-                                                      "quarto", "quinto", "sesto", "settimo",
-                                                      "ottavo", "nono",   "decimo"};
+constexpr std::array<const char*, 11> kOwnOrdinals = {
+    "", "", "mezzo", "terzo", "quarto", "quinto", "sesto", "settimo", "ottavo", "nono", "decimo"};
 
 bool starts_with_vowel(const std::string& word) {
     return !word.empty() && (word[0] == 'u' || word[0] == 'o');
@@ -43,7 +42,8 @@ std::string below_hundred(std::int64_t n) {
 std::string below_thousand(std::int64_t n) {
     if (n < 100) return below_hundred(n);
     const std::int64_t hundreds = n / 100, rest = n % 100;
-    std::string word = hundreds == 1 ? "cento" : std::string(kUnits[static_cast<std::size_t>(hundreds)]) + "cento";
+    std::string word =
+        hundreds == 1 ? "cento" : std::string(kUnits[static_cast<std::size_t>(hundreds)]) + "cento";
     if (rest == 0) return word;
     const std::string rest_word = below_hundred(rest);
     if (rest_word.rfind("ott", 0) == 0) word.pop_back();  // "centottanta"
@@ -59,7 +59,8 @@ std::string number_word(std::int64_t n) {
 }
 
 bool ends_with(const std::string& word, const std::string& end) {
-    return word.size() >= end.size() && word.compare(word.size() - end.size(), end.size(), end) == 0;
+    return word.size() >= end.size() &&
+           word.compare(word.size() - end.size(), end.size(), end) == 0;
 }
 
 std::string singular_ordinal(std::int64_t d) {

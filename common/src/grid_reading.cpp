@@ -21,12 +21,17 @@ struct Run {
 // The first whole number on a row that shares a column with [col, col + length).
 std::optional<Run> number_over(const TextGrid& grid, int row, int col, int length) {
     if (row < 1 || row > grid.rows()) return std::nullopt;
-    const auto at = [&](int c) { return c < 1 || c > grid.columns ? char32_t{0} : grid.cells[static_cast<std::size_t>((row - 1) * grid.columns + c - 1)]; };
+    const auto at = [&](int c) {
+        return c < 1 || c > grid.columns
+                   ? char32_t{0}
+                   : grid.cells[static_cast<std::size_t>((row - 1) * grid.columns + c - 1)];
+    };
     for (int c = 1; c <= grid.columns; ++c) {
         if (!is_digit(at(c))) continue;
         int end = c;
         while (is_digit(at(end))) ++end;
-        const bool whole = at(c - 1) != U'.' && at(c - 1) != U',' && at(end) != U'.' && at(end) != U',';
+        const bool whole =
+            at(c - 1) != U'.' && at(c - 1) != U',' && at(end) != U'.' && at(end) != U',';
         if (whole && c < col + length && end > col && end - c <= 6) return Run{c, end - c};
         c = end;
     }
@@ -36,7 +41,8 @@ std::optional<Run> number_over(const TextGrid& grid, int row, int col, int lengt
 std::int64_t value_at(const TextGrid& grid, int row, Run run) {
     std::int64_t v = 0;
     for (int c = run.col; c < run.col + run.length; ++c) {
-        v = v * 10 + (grid.cells[static_cast<std::size_t>((row - 1) * grid.columns + c - 1)] - U'0');
+        v = v * 10 +
+            (grid.cells[static_cast<std::size_t>((row - 1) * grid.columns + c - 1)] - U'0');
     }
     return v;
 }
@@ -45,21 +51,24 @@ std::int64_t value_at(const TextGrid& grid, int row, Run run) {
 
 GridReading::GridReading(const TextGrid& grid) : grid_(grid) {
     for (int row = 2; row < grid.rows(); ++row) {
-        const char32_t* cells = grid.cells.data() + static_cast<std::ptrdiff_t>((row - 1) * grid.columns);
+        const char32_t* cells =
+            grid.cells.data() + static_cast<std::ptrdiff_t>((row - 1) * grid.columns);
         for (int col = 1; col <= grid.columns; ++col) {
             if (cells[col - 1] != U'-') continue;
             int end = col;
             while (end <= grid.columns && cells[end - 1] == U'-') ++end;
             const int length = end - col;
             // An arrow is no fraction line.
-            const bool arrow = (col > 1 && cells[col - 2] == U'<') || (end <= grid.columns && cells[end - 1] == U'>');
-            const auto top = length >= 2 && !arrow ? number_over(grid, row - 1, col, length) : std::nullopt;
+            const bool arrow = (col > 1 && cells[col - 2] == U'<') ||
+                               (end <= grid.columns && cells[end - 1] == U'>');
+            const auto top =
+                length >= 2 && !arrow ? number_over(grid, row - 1, col, length) : std::nullopt;
             const auto bottom = top ? number_over(grid, row + 1, col, length) : std::nullopt;
             if (top && bottom) {
-                fractions_.push_back({row, col, length, row - 1, top->col, top->length, bottom->col,
-                                      bottom->length,
-                                      decode_utf8(fraction_words(value_at(grid, row - 1, *top),
-                                                                 value_at(grid, row + 1, *bottom)))});
+                fractions_.push_back(
+                    {row, col, length, row - 1, top->col, top->length, bottom->col, bottom->length,
+                     decode_utf8(fraction_words(value_at(grid, row - 1, *top),
+                                                value_at(grid, row + 1, *bottom)))});
             }
             col = end;
         }
@@ -108,7 +117,8 @@ ReadText GridReading::row(int row, int from, int to) const {
                 continue;
             }
         }
-        const char32_t c = grid_.cells[static_cast<std::size_t>((row - 1) * grid_.columns + (col - 1))];
+        const char32_t c =
+            grid_.cells[static_cast<std::size_t>((row - 1) * grid_.columns + (col - 1))];
         // The faces keep their codes (the cleanup silences them); other control codes and
         // cells never printed are blanks.
         read.text += (c == 1 || c == 2) ? c : (c == 0 || is_control(c)) ? U' ' : c;

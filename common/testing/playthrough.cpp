@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common_frame/testing/playthrough.hpp"
 
+#include <algorithm>
 #include <regex>
 #include <stdexcept>
 
@@ -152,6 +153,11 @@ std::vector<int> heard_numbers(const std::string& heard) {
         numbers.push_back(std::stoi(it->str()));
     }
     return numbers;
+}
+
+bool heard_number(const std::string& heard, int n) {
+    const std::vector<int> numbers = heard_numbers(heard);
+    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
 }
 
 std::optional<int> heard_result(const std::string& heard) {

@@ -23,7 +23,8 @@ void play(Session& s, float level, const Turn& t) {
 std::pair<int, int> heard_sentence(const std::string& heard) {
     static const std::regex sentence(R"((\d+), (?:delle|dei|degli), (\d+) )");
     std::pair<int, int> found{-1, -1};
-    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), sentence); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), sentence);
+         it != std::sregex_iterator(); ++it) {
         found = {std::stoi((*it)[1]), std::stoi((*it)[2])};
     }
     return found;
@@ -43,7 +44,8 @@ TEST(PathByEar, TheMissingNumberIsTheOneHeard) {
         if (std::regex_match(question, denominator_asked)) {
             // "2, delle, [the field] confezioni": the number heard there before.
             ++denominators;
-            EXPECT_EQ(typed(static_cast<float>(heard_sentence(s.play.heard(1, n - 1)).second)), lines[n - 1]);
+            EXPECT_EQ(typed(static_cast<float>(heard_sentence(s.play.heard(1, n - 1)).second)),
+                      lines[n - 1]);
             continue;
         }
         if (!question.ends_with("quanto?")) continue;

@@ -17,7 +17,8 @@ using cf::testing::heard_result;
 std::optional<int> fraction_of(const std::string& question) {
     static const std::regex of(R"(di (\d+) uguale\?$)");
     std::smatch m;
-    const auto fraction = heard_fraction(question.substr(question.rfind(',') == std::string::npos ? 0 : question.rfind(',')));
+    const auto fraction = heard_fraction(
+        question.substr(question.rfind(',') == std::string::npos ? 0 : question.rfind(',')));
     if (!fraction || !std::regex_search(question, m, of)) return std::nullopt;
     return fraction->first * std::stoi(m[1]) / fraction->second;
 }

@@ -3,21 +3,14 @@
 // in what was said aloud so far, never on the screen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "playing.hpp"
 
 namespace {
 
 using namespace tiler::testing;
 using cf::testing::heard_fraction;
-using cf::testing::heard_numbers;
+using cf::testing::heard_number;
 using cf::testing::heard_result;
-
-bool heard_number(const std::string& heard, int n) {
-    const std::vector<int> numbers = heard_numbers(heard);
-    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
-}
 
 TEST(TilerByEar, EachKindOfQuestionIsAnsweredFromWhatWasSaid) {
     const Turn turn{5, 3, 12};
@@ -27,11 +20,14 @@ TEST(TilerByEar, EachKindOfQuestionIsAnsweredFromWhatWasSaid) {
     play(p, turn.tiles_per_day);
     ASSERT_GE(p.reads(), static_cast<std::size_t>(kFine));
     const auto right = right_answers(turn);
-    const auto question = [&](std::size_t index) { return p.at_read(question_read(index)).said.back(); };
+    const auto question = [&](std::size_t index) {
+        return p.at_read(question_read(index)).said.back();
+    };
     const auto heard_upto = [&](std::size_t index) { return p.heard(1, question_read(index)); };
 
     // The days: the question says its bounds, and the days worked are fewer.
-    EXPECT_EQ(p.at_read(kDaysToFinish).said.back(), "In quanti giorni termina il lavoro ? (minimo 3/ massimo 6)");
+    EXPECT_EQ(p.at_read(kDaysToFinish).said.back(),
+              "In quanti giorni termina il lavoro ? (minimo 3/ massimo 6)");
     EXPECT_EQ(p.at_read(kDaysWorked).said.back(), "Quanti giorni ha lavorato ? (minimo 2)");
 
     // What the fraction of the days worked is worth: the tiles used, said in the text, and the
@@ -69,7 +65,8 @@ TEST(TilerByEar, EachKindOfQuestionIsAnsweredFromWhatWasSaid) {
         const auto fraction = heard_fraction(question(index));
         ASSERT_TRUE(fraction.has_value()) << question(index);
         EXPECT_TRUE(question(index).ends_with("uguale?")) << question(index);
-        EXPECT_EQ(std::to_string(fraction->first * turn.tiles_per_day), right[index]) << question(index);
+        EXPECT_EQ(std::to_string(fraction->first * turn.tiles_per_day), right[index])
+            << question(index);
     }
 }
 

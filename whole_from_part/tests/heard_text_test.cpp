@@ -3,20 +3,13 @@
 // found in what was said aloud so far, never on the screen.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "playing.hpp"
 
 namespace {
 
 using namespace whole_from_part::testing;
 using cf::testing::heard_fraction;
-using cf::testing::heard_numbers;
-
-bool heard_number(const std::string& heard, int n) {
-    const std::vector<int> numbers = heard_numbers(heard);
-    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
-}
+using cf::testing::heard_number;
 
 TEST(WholeFromPartByEar, EachQuestionOfAProblemIsAnsweredFromWhatWasSaid) {
     std::vector<std::string> lines = {""};
@@ -44,7 +37,8 @@ TEST(WholeFromPartByEar, EachQuestionOfAProblemIsAnsweredFromWhatWasSaid) {
     for (const Read r : {kAskParts, kAskConsidered, kAskWorth, kAskOne}) {
         ASSERT_FALSE(p.at_read(read_of(0, r)).said.empty()) << "read " << r;
     }
-    EXPECT_EQ(p.at_read(read_of(0, kAskWholeFormula)).said.back(), "4 quarti uguale 40 per 4 uguale?");
+    EXPECT_EQ(p.at_read(read_of(0, kAskWholeFormula)).said.back(),
+              "4 quarti uguale 40 per 4 uguale?");
     EXPECT_EQ(p.at_read(read_of(0, kAskWholeBeside)).said.back(), "4 quarti, quanto?");
 }
 

@@ -11,12 +11,7 @@ namespace {
 
 using namespace first_exercises_test;
 using cf::testing::heard_fraction;
-using cf::testing::heard_numbers;
-
-bool heard_number(const std::string& heard, int n) {
-    const std::vector<int> numbers = heard_numbers(heard);
-    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
-}
+using cf::testing::heard_number;
 
 // The value after "uguale" in "3 ottavi uguale 0,375".
 float heard_value(const std::string& row) {
@@ -67,7 +62,8 @@ TEST(WorkshopByEar, TheComparisonIsAnsweredFromWhatWasSaid) {
     // Both fractions are said with their worth; the listener compares the worths heard.
     std::vector<float> worths;
     for (const std::string& row : run.p.at_read(same).said) {
-        if (heard_fraction(row) && row.find("uguale") != std::string::npos) worths.push_back(heard_value(row));
+        if (heard_fraction(row) && row.find("uguale") != std::string::npos)
+            worths.push_back(heard_value(row));
     }
     ASSERT_EQ(worths.size(), 2u) << run.p.heard(same, same);
     EXPECT_EQ(run.p.at_read(same).said.back(), "le frazioni sono uguali?");

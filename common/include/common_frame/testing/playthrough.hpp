@@ -139,6 +139,7 @@ private:
 std::optional<std::pair<int, int>> heard_fraction(const std::string& heard);
 // The whole numbers said in a text heard, in order.
 std::vector<int> heard_numbers(const std::string& heard);
+bool heard_number(const std::string& heard, int n);
 // What a listener works out for the last "A per B uguale?" (or diviso, meno, più) heard.
 std::optional<int> heard_result(const std::string& heard);
 
