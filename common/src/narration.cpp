@@ -58,7 +58,8 @@ void append(ReadText& to, const ReadText& more) {
 // Where the answer goes, between the question and what follows the cursor on its row: a pause,
 // and a field for the signs around it ("[ ] : 4" is "diviso 4").
 ReadText answer_place() {
-    return {U" " + std::u32string(1, kSpokenPause) + U" ", {CellKind::Text, CellKind::Said, CellKind::Text}};
+    return {U" " + std::u32string(1, kSpokenPause) + U" ",
+            {CellKind::Text, CellKind::Said, CellKind::Text}};
 }
 
 // What the pupil typed stays where it was typed, but the pupil knows it: not part of the question.
@@ -84,9 +85,10 @@ ReadText formula_before(const ReadText& read) {
             --phrase;
         }
         if (blanks >= kGap.size()) phrase += blanks;
-        const ReadText part{read.text.substr(phrase, start - phrase),
-                            std::vector<CellKind>(read.kinds.begin() + static_cast<std::ptrdiff_t>(phrase),
-                                                  read.kinds.begin() + static_cast<std::ptrdiff_t>(start))};
+        const ReadText part{
+            read.text.substr(phrase, start - phrase),
+            std::vector<CellKind>(read.kinds.begin() + static_cast<std::ptrdiff_t>(phrase),
+                                  read.kinds.begin() + static_cast<std::ptrdiff_t>(start))};
         if (start != end && has_words(part)) break;
         start = phrase;
         std::size_t gap_start = start;
@@ -106,11 +108,13 @@ ReadText formula_before(const ReadText& read) {
 
 // Something for a field to complete: a number, a fraction or a sign, not only a question mark.
 bool completes_something(const ReadText& read) {
-    return std::any_of(read.text.begin(), read.text.end(), [](char32_t c) { return c != U' ' && c != U'?'; });
+    return std::any_of(read.text.begin(), read.text.end(),
+                       [](char32_t c) { return c != U' ' && c != U'?'; });
 }
 
 bool ends_with(const std::string& text, std::string_view end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // A field without words completes the fraction or formula before it: "4 quarti uguale?",
@@ -144,7 +148,8 @@ std::vector<std::string> question_rows(const TextGrid& now, const PromptPlace& p
     }
     if (prompt.cursor_row > now.rows()) return out;
     ReadText before = reading.row(prompt.cursor_row, 1, prompt.cursor_col);
-    const ReadText after = without_typing(reading.row(prompt.cursor_row, prompt.cursor_col, now.columns + 1));
+    const ReadText after =
+        without_typing(reading.row(prompt.cursor_row, prompt.cursor_col, now.columns + 1));
     const ReadText formula = formula_before(before);
     if (words || has_words(formula) || (!completes_something(formula) && has_words(before))) {
         // Text after the cursor belongs to a question of words ("prendiamo ... frazioni delle
@@ -175,7 +180,8 @@ std::vector<std::string> narration_rows(const TextGrid& before, const TextGrid& 
         if (blank_row(now, row)) continue;
         // A fraction is new when any of its three rows is.
         bool changed = !same_row(before, now, row);
-        for (const int other : reading.rows_read_on(row)) changed = changed || !same_row(before, now, other);
+        for (const int other : reading.rows_read_on(row))
+            changed = changed || !same_row(before, now, other);
         if (changed) add_if_spoken(out, reading.row(row));
     }
     for (std::string& q : question_rows(now, prompt)) out.push_back(std::move(q));

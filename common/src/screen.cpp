@@ -85,7 +85,8 @@ void Screen::scroll_up() {
     std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(row_cells * (kScrollRows - 1)),
               cells_.begin() + static_cast<std::ptrdiff_t>(row_cells * kScrollRows), char32_t{0});
     std::copy(kinds_.begin() + static_cast<std::ptrdiff_t>(row_cells),
-              kinds_.begin() + static_cast<std::ptrdiff_t>(row_cells * kScrollRows), kinds_.begin());
+              kinds_.begin() + static_cast<std::ptrdiff_t>(row_cells * kScrollRows),
+              kinds_.begin());
     const auto row_pixels = static_cast<std::size_t>(width_ * 8);
     std::copy(pixels_.begin() + static_cast<std::ptrdiff_t>(row_pixels),
               pixels_.begin() + static_cast<std::ptrdiff_t>(row_pixels * kScrollRows), pixels_.begin());
@@ -173,7 +174,9 @@ void Screen::narrate(int prompt_row) {
 
 void Screen::repeat(Utterance why) {
     if (speech_ == nullptr) return;
-    speech_->say(why == Utterance::RepeatQuestion ? question_ : whole_screen_rows({cells_, columns_, kinds_}), why);
+    speech_->say(why == Utterance::RepeatQuestion ? question_
+                                                  : whole_screen_rows({cells_, columns_, kinds_}),
+                 why);
 }
 
 std::string Screen::read_line(std::string_view prompt, bool question_mark, bool want_number) {

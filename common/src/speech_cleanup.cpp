@@ -43,7 +43,8 @@ struct SpeechRule {
 
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool is_letter(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xC0 && c <= 0x17F && c != 0xD7 && c != 0xF7);
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+           (c >= 0xC0 && c <= 0x17F && c != 0xD7 && c != 0xF7);
 }
 bool is_blank(char32_t c) { return c == U' ' || c == U'\t'; }
 
@@ -95,15 +96,19 @@ std::optional<Match> control(const Row& row, std::size_t at) {
 // A word of the words table, where the table allows it.
 std::optional<Match> table_word(const Row& row, std::size_t at) {
     const char32_t first = row[at];
-    if (at > 0 && (is_letter(row[at - 1]) || is_digit(row[at - 1])) && (is_letter(first) || is_digit(first))) {
+    if (at > 0 && (is_letter(row[at - 1]) || is_digit(row[at - 1])) &&
+        (is_letter(first) || is_digit(first))) {
         return std::nullopt;
     }
     for (const SpokenWord& word : spoken_words()) {
         if (row.text.substr(at, word.shown.size()) != word.shown) continue;
         const std::size_t end = at + word.shown.size();
         const char32_t last = word.shown.back();
-        if ((is_letter(last) || is_digit(last)) && (is_letter(row[end]) || is_digit(row[end]))) continue;
-        if (word.where == SpokenWord::Where::BeforeNumber && !is_digit(row[end + blanks_from(row, end)])) continue;
+        if ((is_letter(last) || is_digit(last)) && (is_letter(row[end]) || is_digit(row[end])))
+            continue;
+        if (word.where == SpokenWord::Where::BeforeNumber &&
+            !is_digit(row[end + blanks_from(row, end)]))
+            continue;
         return Match{word.shown.size(), U" " + std::u32string(word.said) + U" "};
     }
     return std::nullopt;
@@ -204,7 +209,8 @@ std::optional<Match> thousands(const Row& row, std::size_t at) {
         read += text_of(row, end + 1, 3);
         end += 4;
     }
-    if (end == at + n || is_digit(row[end]) || (row[end] == U'.' && is_digit(row[end + 1]))) return std::nullopt;
+    if (end == at + n || is_digit(row[end]) || (row[end] == U'.' && is_digit(row[end + 1])))
+        return std::nullopt;
     return Match{end - at, read};
 }
 
@@ -276,7 +282,8 @@ bool operand_before(const Row& row, std::size_t at) {
 bool operand_after(const Row& row, std::size_t at) {
     at += blanks_from(row, at);
     const char32_t c = row[at];
-    return c == 0 || is_digit(c) || c == U'.' || c == U'?' || c == U'(' || row.kind(at) == CellKind::Said;
+    return c == 0 || is_digit(c) || c == U'.' || c == U'?' || c == U'(' ||
+           row.kind(at) == CellKind::Said;
 }
 
 // Signs between numbers or fields are words: "18 : 6 =3 X 4 =" is "18 diviso 6 uguale 3 per 4
@@ -286,14 +293,15 @@ std::optional<Match> sign(const Row& row, std::size_t at) {
     const char32_t c = row[at];
     if (c == U'=') return Match{1, U" uguale "};
     if (c == U'+') return Match{1, U" più "};
-    const char32_t* word = c == U':'   ? U" diviso "
-                           : c == U'-' ? U" meno "
-                           : c == U'<' ? U" minore di "
-                           : c == U'>' ? U" maggiore di "
+    const char32_t* word = c == U':'                               ? U" diviso "
+                           : c == U'-'                             ? U" meno "
+                           : c == U'<'                             ? U" minore di "
+                           : c == U'>'                             ? U" maggiore di "
                            : (c == U'x' || c == U'X' || c == U'*') ? U" per "
-                                                                    : nullptr;
+                                                                   : nullptr;
     if (word == nullptr) return std::nullopt;
-    if ((c == U'x' || c == U'X') && (is_letter(row[at + 1]) || (at > 0 && is_letter(row[at - 1])))) {
+    if ((c == U'x' || c == U'X') &&
+        (is_letter(row[at + 1]) || (at > 0 && is_letter(row[at - 1])))) {
         return std::nullopt;
     }
     if (!operand_before(row, at) || !operand_after(row, at + 1)) return std::nullopt;
@@ -327,7 +335,8 @@ constexpr std::array kRules = {
 
 // Whether any rule can begin here; the inside of a word is read as it stands.
 bool may_begin_a_rule(const Row& row, std::size_t at) {
-    return !(is_letter(row[at]) && at > 0 && is_letter(row[at - 1]) && row.kind(at) != CellKind::Said);
+    return !(is_letter(row[at]) && at > 0 && is_letter(row[at - 1]) &&
+             row.kind(at) != CellKind::Said);
 }
 
 bool closes_a_phrase(char32_t c) {

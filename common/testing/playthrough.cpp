@@ -5,9 +5,8 @@
 #include <regex>
 #include <stdexcept>
 
-#include "common_frame/narration.hpp"
-
 #include "../src/utf8.hpp"
+#include "common_frame/narration.hpp"
 
 namespace cf::testing {
 
@@ -137,7 +136,8 @@ std::string Playthrough::heard(std::size_t first, std::size_t last) const {
 std::optional<std::pair<int, int>> heard_fraction(const std::string& heard) {
     // The listener knows the names of the fractions: the ones the narration itself uses.
     static const std::regex said(R"((\bun|\b\d+) ([a-z]+(?:mo|mi|zo|zi|to|ti|vo|vi|no|ni)))");
-    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), said); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), said);
+         it != std::sregex_iterator(); ++it) {
         const int numerator = (*it)[1] == "un" ? 1 : std::stoi((*it)[1]);
         for (int d = 2; d <= 1000; ++d) {
             if (cf::fraction_words(numerator, d) == it->str()) return std::pair{numerator, d};
@@ -149,7 +149,8 @@ std::optional<std::pair<int, int>> heard_fraction(const std::string& heard) {
 std::vector<int> heard_numbers(const std::string& heard) {
     static const std::regex number(R"(\b\d+\b(?![,.]\d))");
     std::vector<int> numbers;
-    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), number); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), number);
+         it != std::sregex_iterator(); ++it) {
         numbers.push_back(std::stoi(it->str()));
     }
     return numbers;
@@ -163,10 +164,14 @@ bool heard_number(const std::string& heard, int n) {
 std::optional<int> heard_result(const std::string& heard) {
     static const std::regex formula(R"((\d+) (per|diviso|meno|più) (\d+) uguale\?)");
     std::optional<int> result;
-    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), formula); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), formula);
+         it != std::sregex_iterator(); ++it) {
         const int a = std::stoi((*it)[1]), b = std::stoi((*it)[3]);
         const std::string sign = (*it)[2];
-        result = sign == "per" ? a * b : sign == "diviso" ? (b != 0 ? a / b : 0) : sign == "meno" ? a - b : a + b;
+        result = sign == "per"      ? a * b
+                 : sign == "diviso" ? (b != 0 ? a / b : 0)
+                 : sign == "meno"   ? a - b
+                                    : a + b;
     }
     return result;
 }

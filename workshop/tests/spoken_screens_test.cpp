@@ -28,9 +28,9 @@ TEST(WorkshopSpoken, CreditsMenuAndFirstExercise) {
 
     // A new mode: the whole screen is new, the list of numbers first, with a pause after each
     // comma, and the question last; its prompt has no words, so it asks "quanto?".
-    EXPECT_EQ(p.at_read(3).said,
-              (Rows{"scegli tra questi numeri 2, 3, 4, 6, 8, 10, 12, 15, 16, 20, 24, 30, 32, 40, 48, 60, 80, 96,",
-                    "120, 160, 240", "R: fine. M: menu.", "quanto?"}));
+    EXPECT_EQ(p.at_read(3).said, (Rows{"scegli tra questi numeri 2, 3, 4, 6, 8, 10, 12, 15, 16, "
+                                       "20, 24, 30, 32, 40, 48, 60, 80, 96,",
+                                       "120, 160, 240", "R: fine. M: menu.", "quanto?"}));
 }
 
 }  // namespace
