@@ -61,6 +61,7 @@ TEST(TilerByEar, EachKindOfQuestionIsAnsweredFromWhatWasSaid) {
     const auto left = heard_result(question(10));
     ASSERT_TRUE(left.has_value()) << question(10);
     EXPECT_EQ(std::to_string(*left), right[10]);
+    EXPECT_EQ(question(13), "un quinto uguale?");
     for (std::size_t index = 13; index < right.size(); ++index) {
         const auto fraction = heard_fraction(question(index));
         ASSERT_TRUE(fraction.has_value()) << question(index);
