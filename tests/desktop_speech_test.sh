@@ -42,43 +42,16 @@ fail() {
     exit 1
 }
 
-# Retries a check until it holds or the seconds run out.
-eventually() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # A home of the test's own: sound goes nowhere (no sound server here), and no speech service
 # may be started on the program's behalf, so "no service" means none.
 # shellcheck source=private_speech_home.sh
 source "$(dirname "$0")/private_speech_home.sh"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-# The service: one output module, of the generic kind, whose command appends "LANGUAGE|TEXT".
-# No default language is set, so a message not asked for in Italian shows as "en|".
-mkdir -p "$work/service/modules"
-cat >"$work/service/speechd.conf" <<'EOF'
-AudioOutputMethod "libao"
-AddModule "record" "sd_generic" "record.conf"
-DefaultModule "record"
-EOF
-{
-    printf '%s\n' "GenericExecuteSynth \"printf '%s|%s\\\\n' '\$LANGUAGE' \\'\$DATA\\' >>$said\""
-    cat <<'EOF'
-# Each message whole on one line, not cut at its full stops (no screen has a tilde).
-GenericDelimiters "~"
-GenericLanguage "it" "it" "utf-8"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "it" "MALE1" "it"
-AddVoice "en" "MALE1" "en"
-DefaultVoice "it"
-EOF
-} >"$work/service/modules/record.conf"
+# The service, whose only voice writes each message it is given on a line of $said.
+# shellcheck source=recording_speech_service.sh
+source "$(dirname "$0")/recording_speech_service.sh"
+write_recording_service "$said"
 socket=$work/service.socket
 
 start_service() {

@@ -24,7 +24,7 @@ said_before_menu=$(sed -n '/^=== screen 1 /,/^=== screen 2 /p' "$out" | grep '^=
 echo "$said_before_menu" | grep -qx '=== say R: fine. M: menu.' || fail "legend said as keys and meanings"
 # The question, said last, is the prompt over its two rows.
 [ "$(echo "$said_before_menu" | tail -n 2 | tr '\n' '|')" = \
-  "=== say scegli l'esercizio (1 - 2 - 3 -|=== say 4 - 5 - 6 - 7 - 8 - 9 )|" ] || fail "the question last"
+  "=== say scegli l'esercizio (1, 2, 3|=== say 4, 5, 6, 7, 8, 9)|" ] || fail "the question last"
 [ "$(sed -n 1p "$out")" = "=== say PROGETTO TALVO" ] || fail "credits said before their block"
 # The same program stops with status 3 when its input ends at a read.
 printf '\n' | "$program" --headless >"$out"

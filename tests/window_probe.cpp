@@ -12,7 +12,8 @@
 //   window_probe close WINDOW               -> asks the window to close, as its close button does
 //   window_probe focus WINDOW
 //   window_probe type TEXT                  -> each ASCII character as a key press
-//   window_probe key NAME                   -> one key by its X name (Return, BackSpace, F11...)
+//   window_probe key NAME                   -> one key by its X name (Return, BackSpace, F11...),
+//                                              "shift+NAME" with Shift held
 //   window_probe watch-map SECONDS          -> "watching" once it watches, then "mapped at T ms"
 //                                              (T: the wall clock) when the next window appears
 
@@ -209,13 +210,16 @@ int type(Display* display, const char* text) {
 }
 
 int key(Display* display, const char* name) {
+    // "shift+Tab": the key with Shift held.
+    const bool shift = std::strncmp(name, "shift+", 6) == 0;
+    if (shift) name += 6;
     const KeySym symbol = XStringToKeysym(name);
     const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
     if (code == 0) {
         std::fprintf(stderr, "no key %s\n", name);
         return 1;
     }
-    press(display, code, false);
+    press(display, code, shift);
     return 0;
 }
 

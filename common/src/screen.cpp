@@ -24,6 +24,7 @@ Screen::Screen(Display& display)
     : display_(display), random_(std::make_unique<DefaultRandom>()) {
     pixels_.assign(static_cast<std::size_t>(width_ * kHeight), 0);
     cells_.assign(static_cast<std::size_t>(columns_ * kRows), 0);
+    kinds_.assign(cells_.size(), CellKind::Text);
 }
 
 void Screen::set_mode(GraphicsMode mode) {
@@ -33,6 +34,7 @@ void Screen::set_mode(GraphicsMode mode) {
     width_ = mode == GraphicsMode::Colour320 ? 320 : 640;
     pixels_.assign(static_cast<std::size_t>(width_ * kHeight), 0);
     cells_.assign(static_cast<std::size_t>(columns_ * kRows), 0);
+    kinds_.assign(cells_.size(), CellKind::Text);
     row_ = 1;
     col_ = 1;
     forget_spoken_grid();
@@ -47,6 +49,7 @@ void Screen::set_background(float colour) {
 void Screen::clear() {
     std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
     std::fill(cells_.begin(), cells_.end(), char32_t{0});
+    std::fill(kinds_.begin(), kinds_.end(), CellKind::Text);
     row_ = 1;
     col_ = 1;
     forget_spoken_grid();
@@ -64,6 +67,7 @@ void Screen::locate(float row, float col) {
 
 void Screen::paint_cell(int row, int col, char32_t c) {
     cells_[static_cast<std::size_t>((row - 1) * columns_ + (col - 1))] = c;
+    kinds_[static_cast<std::size_t>((row - 1) * columns_ + (col - 1))] = writing_;
     const GlyphBits& bits = glyph_for(c);
     const std::uint8_t ink = mode_ == GraphicsMode::Colour320 ? 3 : 1;
     const int x0 = (col - 1) * 8, y0 = (row - 1) * 8;
@@ -80,6 +84,9 @@ void Screen::scroll_up() {
               cells_.begin() + static_cast<std::ptrdiff_t>(row_cells * kScrollRows), cells_.begin());
     std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(row_cells * (kScrollRows - 1)),
               cells_.begin() + static_cast<std::ptrdiff_t>(row_cells * kScrollRows), char32_t{0});
+    std::copy(kinds_.begin() + static_cast<std::ptrdiff_t>(row_cells),
+              kinds_.begin() + static_cast<std::ptrdiff_t>(row_cells * kScrollRows),
+              kinds_.begin());
     const auto row_pixels = static_cast<std::size_t>(width_ * 8);
     std::copy(pixels_.begin() + static_cast<std::ptrdiff_t>(row_pixels),
               pixels_.begin() + static_cast<std::ptrdiff_t>(row_pixels * kScrollRows), pixels_.begin());
@@ -143,10 +150,16 @@ void Screen::print_item(std::u32string_view item, End end) {
 
 void Screen::print_text(std::string_view text, End end) { print_item(decode_utf8(text), end); }
 
-void Screen::print_number(float x, End end) { print_item(decode_utf8(format_number(x)), end); }
+void Screen::print_number(float x, End end) {
+    writing_ = CellKind::Number;
+    print_item(decode_utf8(format_number(x)), end);
+    writing_ = CellKind::Text;
+}
 
 void Screen::print_using(std::string_view picture, float x, End end) {
+    writing_ = CellKind::Number;
     print_item(decode_utf8(format_using(picture, x)), end);
+    writing_ = CellKind::Text;
 }
 
 void Screen::forget_spoken_grid() { spoken_cells_.clear(); }
@@ -154,14 +167,16 @@ void Screen::forget_spoken_grid() { spoken_cells_.clear(); }
 void Screen::narrate(int prompt_row) {
     const ScreenImage now = image();
     const PromptPlace place{prompt_row, now.cursor_row, now.cursor_col};
-    const TextGrid grid{cells_, columns_};
+    const TextGrid grid{cells_, columns_, kinds_};
     question_ = question_rows(grid, place);
     speech_->say(narration_rows(TextGrid{spoken_cells_, columns_}, grid, place), Utterance::Narration);
 }
 
 void Screen::repeat(Utterance why) {
     if (speech_ == nullptr) return;
-    speech_->say(why == Utterance::RepeatQuestion ? question_ : whole_screen_rows({cells_, columns_}), why);
+    speech_->say(why == Utterance::RepeatQuestion ? question_
+                                                  : whole_screen_rows({cells_, columns_, kinds_}),
+                 why);
 }
 
 std::string Screen::read_line(std::string_view prompt, bool question_mark, bool want_number) {
@@ -215,7 +230,9 @@ std::string Screen::read_line(std::string_view prompt, bool question_mark, bool 
             typed += c;
             wrap_if_pending();
             echo_cells_.emplace_back(row_, col_);
+            writing_ = CellKind::Typed;
             put_char(c == U'\t' ? U' ' : c);
+            writing_ = CellKind::Text;
         }
         reading_ = false;
         echo_cells_.clear();
@@ -336,6 +353,11 @@ ScreenImage Screen::image() const {
 char32_t Screen::cell(int row, int col) const {
     if (row < 1 || row > kRows || col < 1 || col > columns_) return 0;
     return cells_[static_cast<std::size_t>((row - 1) * columns_ + (col - 1))];
+}
+
+CellKind Screen::cell_kind(int row, int col) const {
+    if (row < 1 || row > kRows || col < 1 || col > columns_) return CellKind::Text;
+    return kinds_[static_cast<std::size_t>((row - 1) * columns_ + (col - 1))];
 }
 
 std::string Screen::text(int row, int col, int length) const {

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common_frame/testing/playthrough.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <regex>
 #include <stdexcept>
 
 #include "../src/utf8.hpp"
+#include "common_frame/narration.hpp"
 
 namespace cf::testing {
 
@@ -138,6 +141,57 @@ const Snapshot& Playthrough::at_read(std::size_t n) const {
 const Snapshot& Playthrough::last() const {
     if (display_.snapshots.empty()) throw std::out_of_range("no read happened");
     return display_.snapshots.back();
+}
+
+std::string Playthrough::heard(std::size_t first, std::size_t last) const {
+    std::string text;
+    for (std::size_t n = first; n <= last && n <= reads(); ++n) {
+        for (const std::string& row : at_read(n).said) text += row + "\n";
+    }
+    return text;
+}
+
+std::optional<std::pair<int, int>> heard_fraction(const std::string& heard) {
+    // The listener knows the names of the fractions: the ones the narration itself uses.
+    static const std::regex said(R"((\bun|\b\d+) ([a-z]+(?:mo|mi|zo|zi|to|ti|vo|vi|no|ni)))");
+    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), said);
+         it != std::sregex_iterator(); ++it) {
+        const int numerator = (*it)[1] == "un" ? 1 : std::stoi((*it)[1]);
+        for (int d = 2; d <= 1000; ++d) {
+            if (cf::fraction_words(numerator, d) == it->str()) return std::pair{numerator, d};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<int> heard_numbers(const std::string& heard) {
+    static const std::regex number(R"(\b\d+\b(?![,.]\d))");
+    std::vector<int> numbers;
+    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), number);
+         it != std::sregex_iterator(); ++it) {
+        numbers.push_back(std::stoi(it->str()));
+    }
+    return numbers;
+}
+
+bool heard_number(const std::string& heard, int n) {
+    const std::vector<int> numbers = heard_numbers(heard);
+    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
+
+std::optional<int> heard_result(const std::string& heard) {
+    static const std::regex formula(R"((\d+) (per|diviso|meno|più) (\d+) uguale\?)");
+    std::optional<int> result;
+    for (auto it = std::sregex_iterator(heard.begin(), heard.end(), formula);
+         it != std::sregex_iterator(); ++it) {
+        const int a = std::stoi((*it)[1]), b = std::stoi((*it)[3]);
+        const std::string sign = (*it)[2];
+        result = sign == "per"      ? a * b
+                 : sign == "diviso" ? (b != 0 ? a / b : 0)
+                 : sign == "meno"   ? a - b
+                                    : a + b;
+    }
+    return result;
 }
 
 }  // namespace cf::testing

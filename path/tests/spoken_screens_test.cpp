@@ -22,7 +22,8 @@ TEST(PathSpoken, IntroductionLevelChoiceAndFirstLevel) {
     ASSERT_FALSE(choice.empty());
     EXPECT_EQ(choice.back(), "LIVELLO DI PARTENZA ? (1 oppure 11 ?)");
     EXPECT_EQ(choice.front(), "AD OGNI LIVELLO GLI ERRORI VENGONO AZZERATI");
-    EXPECT_EQ(s.play.at_read(4).said.back(), "invio");
+    // The legend after the cursor on the prompt's row is part of the question, after a pause.
+    EXPECT_EQ(s.play.at_read(4).said.back(), "invio, R: fine. M: menu.");
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ TEST(TilerSpoken, TheProblemAndItsFirstTwoQuestions) {
     tiler::testing::play(p, 12);
     ASSERT_GE(p.reads(), 3u);
     EXPECT_EQ(p.at_read(2).said,
-              (Rows{"INSIEME piastrelle", "II PIASTRELLISTA",
+              (Rows{"INSIEME piastrelle", "IL PIASTRELLISTA",
                     "Il piastrellista ha usato, piastrelle per coprire i", "del terrazzo.",
                     "Quante piastrelle servono per tutto il terrazzo ?", "R: fine. M: menu.",
-                    "In quanti giorni termina il lavoro ? (min. 3/ max 6)"}));
-    EXPECT_EQ(p.at_read(3).said.back(), "Quanti giorni ha lavorato ? (min. 2)");
+                    "In quanti giorni termina il lavoro ? (minimo 3/ massimo 6)"}));
+    EXPECT_EQ(p.at_read(3).said.back(), "Quanti giorni ha lavorato ? (minimo 2)");
 }
 
 }  // namespace

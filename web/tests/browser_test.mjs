@@ -165,7 +165,7 @@ function headlessReads(stdout) {
 async function forReaders(page) {
   return page.evaluate(() => ({
     rows: document.getElementById('text').textContent,
-    spoken: [...document.querySelectorAll('#spoken > div > div')].map(d => d.textContent),
+    spoken: [...document.querySelectorAll('#spoken > div')].flatMap(d => d.textContent.split('\n')),
     blocks: document.getElementById('spoken').children.length,
   }));
 }
@@ -226,7 +226,7 @@ async function sameAsHeadless(browser, base, headless) {
 }
 
 // The menu's question as the workshop says it.
-const MENU_QUESTION = ["scegli l'esercizio (1 - 2 - 3 -", '4 - 5 - 6 - 7 - 8 - 9 )'];
+const MENU_QUESTION = ["scegli l'esercizio (1, 2, 3", '4, 5, 6, 7, 8, 9)'];
 
 // The rows the live region announces now, once its announcement number `n` has arrived.
 async function announced(page, n) {
@@ -270,7 +270,7 @@ async function repeats(browser, base) {
     await page.getByRole('button', { name: 'Ripeti tutto' }).click();
     const byButton = await announced(page, says + 4);
     check(JSON.stringify(byButton) === JSON.stringify(all), 'repeats: "Ripeti tutto" announces the whole screen');
-    check(await page.evaluate(() => document.activeElement.id === 'program'), 'repeats: after a button the focus is back on the program');
+    check(await page.evaluate(() => document.activeElement.id === 'typing'), 'repeats: after a button the focus is back in the typing field');
     await page.getByRole('button', { name: 'Ripeti domanda' }).click();
     check(JSON.stringify(await announced(page, says + 5)) === JSON.stringify(MENU_QUESTION),
           'repeats: "Ripeti domanda" announces the question');
@@ -426,7 +426,7 @@ async function focusAndLeaving(browser, base) {
     await page.locator('#leave').click();
     check(asked === 'Uscire dal programma?' && page.url().endsWith('exercise_workshop.html'),
           `leaving: the header link asks first ("${asked}") and "no" stays`);
-    check(await page.evaluate(() => document.activeElement.id === 'program'), 'leaving: after "no" the focus is back on the program');
+    check(await page.evaluate(() => document.activeElement.id === 'typing'), 'leaving: after "no" the focus is back in the typing field');
     await page.keyboard.press('Enter');
     await waitForText(page, "ATTIVITA' SULLE FRAZIONI");
     check(true, 'leaving: the program goes on after "no"');

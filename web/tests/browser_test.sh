@@ -3,8 +3,9 @@
 # Builds the web pages (the web preset), runs the unit tests of the screen model and of the
 # report compiled to WebAssembly under Node, then the browser tests on the pages in the system's
 # Chromium: the pages themselves, then the site installed as an app and used offline. Needs the
-# Debian packages emscripten, node-acorn, librsvg2-bin, chromium, nodejs, npm and googletest; the
-# tests' one npm package comes from the lock file beside this script.
+# Debian packages emscripten, node-acorn, librsvg2-bin, chromium, nodejs, npm and googletest, and
+# for the screen reader's test orca, at-spi2-core and dbus-x11; the tests' one npm package comes
+# from the lock file beside this script.
 # Usage: web/tests/browser_test.sh [path/to/native/exercise_workshop [path/to/native/fractions_report]]
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -44,4 +45,10 @@ node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report
 if [ -n "$report" ]; then node report_page_test.mjs "$report" || status=1; fi
 # The site installed as an app and used with the network off.
 node offline_test.mjs "$root/build/site" || status=1
+# The pages read by a real screen reader, compared with the native programs' headless runs; the
+# keys typed through the X server by the window probe of the native build.
+if [ -n "$native" ]; then
+    build=$(dirname "$(dirname "$native")")
+    "$here/orca_test.sh" "$root/build/site" "$build" "$build/tests/window_probe" || status=1
+fi
 exit "$status"

@@ -14,17 +14,16 @@ TEST(WholeFromPartSpoken, TheProblemItsQuestionAndAWrongAnswer) {
     Playthrough p({"", "40"});
     whole_from_part::testing::play(p);
     ASSERT_GE(p.reads(), 3u);
-    // The fraction drawn over three rows is said as its two numbers; the rule between them is a
-    // pause, so nothing.
+    // The fraction drawn over three rows is one fraction.
     EXPECT_EQ(p.at_read(2).said,
-              (Rows{"INSIEME litri", "Marco ha spillato dalla botte i", "3", "4",
-                    "del vino, cioè 120 litri. Quanto vino conteneva la botte?", "R: fine. M: menu.",
-                    "in quante frazioni è diviso l'insieme?"}));
+              (Rows{"INSIEME litri", "Marco ha spillato dalla botte i", "3 quarti",
+                    "del vino, cioè 120 litri. Quanto vino conteneva la botte?",
+                    "R: fine. M: menu.", "in quante frazioni è diviso l'insieme?"}));
     const Rows& wrong = p.at_read(3).said;
     EXPECT_EQ(wrong.front(), "giusto, 4");
     EXPECT_EQ(wrong[1], "HAI SCRITTO, 40");
     // The panel waits on the problem's row: the question is that row up to the cursor.
-    EXPECT_EQ(wrong.back(), "Marco ha spillato dalla botte i INVIO");
+    EXPECT_EQ(wrong.back(), "Marco ha spillato dalla botte i, INVIO");
 }
 
 }  // namespace

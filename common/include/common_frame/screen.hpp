@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common_frame/display.hpp"
+#include "common_frame/narration.hpp"
 #include "common_frame/random_source.hpp"
 #include "common_frame/speech.hpp"
 
@@ -85,6 +86,7 @@ public:
     // What is on the screen now.
     ScreenImage image() const;
     char32_t cell(int row, int col) const;
+    CellKind cell_kind(int row, int col) const;
     // The text of a row from a column, as many cells as asked (blanks for empty cells).
     std::string text(int row, int col, int length) const;
     std::uint8_t pixel(int x, int y) const;
@@ -121,6 +123,9 @@ private:
     std::uint64_t version_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::vector<char32_t> cells_;
+    // What wrote each cell, beside it: a text, a printed number or the pupil's typing.
+    std::vector<CellKind> kinds_;
+    CellKind writing_ = CellKind::Text;
     std::vector<std::pair<int, int>> echo_cells_;  // where each typed character was echoed
     int scrolls_ = 0;  // rows scrolled off the top so far
     // With speech: the grid as the last read left it (scrolled along with the screen, emptied by

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,11 +127,23 @@ public:
     int beeps() const { return display_.beeps(); }
     // The row of every activity that ended so far.
     const std::vector<ActivityResult>& results() const { return results_.rows; }
+    // Everything said aloud from read `first` to read `last`, both included, one line a row:
+    // what a pupil who cannot see the screen knows by then.
+    std::string heard(std::size_t first, std::size_t last) const;
 
 private:
     ScriptedDisplay display_;
     Screen screen_;
     RecordedResults results_;
 };
+
+// What a listener makes of the words "3 quarti" or "un mezzo" in a text heard: the first
+// fraction said in it, as numerator and denominator.
+std::optional<std::pair<int, int>> heard_fraction(const std::string& heard);
+// The whole numbers said in a text heard, in order.
+std::vector<int> heard_numbers(const std::string& heard);
+bool heard_number(const std::string& heard, int n);
+// What a listener works out for the last "A per B uguale?" (or diviso, meno, più) heard.
+std::optional<int> heard_result(const std::string& heard);
 
 }  // namespace cf::testing
