@@ -100,6 +100,8 @@ TEST(WindowKeys, KeysThatTypeNothingHaveTheirMeaning) {
     const Case cases[] = {
         {SDLK_F1, KMOD_NONE, false, program(Key::Kind::RepeatAll)},
         {SDLK_F2, KMOD_NONE, false, program(Key::Kind::RepeatQuestion)},
+        {SDLK_F3, KMOD_NONE, false, program(Key::Kind::DescribePicture)},
+        {SDLK_F3, KMOD_NONE, true, {}},
         {SDLK_F1, KMOD_NONE, true, {}},  // held: the screen is not started over and over
         {SDLK_RETURN, KMOD_NONE, false, program(Key::Kind::Enter)},
         {SDLK_KP_ENTER, KMOD_NONE, false, program(Key::Kind::Enter)},

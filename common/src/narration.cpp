@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "utf8.hpp"
+
 namespace cf {
 
 namespace {
@@ -56,14 +58,21 @@ std::vector<std::string> question_rows(const TextGrid& now, const PromptPlace& p
     return out;
 }
 
+std::vector<std::string> picture_rows(std::string_view description) {
+    std::vector<std::string> out;
+    add_if_spoken(out, decode_utf8(description));
+    return out;
+}
+
 std::vector<std::string> narration_rows(const TextGrid& before, const TextGrid& now,
-                                        const PromptPlace& prompt) {
+                                        const PromptPlace& prompt, std::string_view picture) {
     std::vector<std::string> out;
     const int first = std::max(1, std::min(prompt.prompt_row, prompt.cursor_row));
     for (int row = 1; row <= now.rows(); ++row) {
         if (row >= first && row <= prompt.cursor_row) continue;  // the question, said last
         if (!blank_row(now, row) && !same_row(before, now, row)) add_if_spoken(out, now.row_text(row));
     }
+    if (!picture.empty()) add_if_spoken(out, decode_utf8(picture));
     for (std::string& q : question_rows(now, prompt)) out.push_back(std::move(q));
     return out;
 }
