@@ -52,7 +52,7 @@ EarPlay play_by_ear(const std::vector<EarStep>& steps, const std::function<void(
     return out;
 }
 
-std::vector<std::string> pictures_described(const Playthrough& p) {
+std::vector<std::string> pictures_described(Playthrough& p) {
     std::vector<std::string> out;
     for (const Repeat& r : p.display().repeats) {
         if (r.why == Utterance::DescribePicture) out.insert(out.end(), r.said.begin(), r.said.end());

@@ -39,6 +39,6 @@ EarPlay play_by_ear(const std::vector<EarStep>& steps,
                     const std::function<void(Playthrough&)>& run);
 
 // What F3 said at the reads so far, in order.
-std::vector<std::string> pictures_described(const Playthrough& p);
+std::vector<std::string> pictures_described(Playthrough& p);
 
 }  // namespace cf::testing
