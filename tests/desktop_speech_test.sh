@@ -203,16 +203,21 @@ stderr_is "$notice" || fail "standard error is not the one line: $(cat "$work/st
 # --- No service, in a text terminal: the line waits until the terminal is given back.
 export LC_ALL=C.UTF-8
 unset COLORTERM NO_COLOR TMUX
-cat >"$work/run.sh" <<EOF
+# A terminal run in tmux session $1, its speech service at address $2; it stays when it ends.
+start_terminal() {
+    session=$1
+    cat >"$work/$session.sh" <<EOF
 #!/bin/sh
-SPEECHD_ADDRESS="unix_socket:$work/missing.socket" "$program" --terminal --voice
+SPEECHD_ADDRESS="$2" "$program" --terminal --voice
 echo "DONE \$?"
 exec sleep 120
 EOF
-chmod +x "$work/run.sh"
-t new-session -d -s speech -x 80 -y 25 "$work/run.sh" || fail "tmux did not start"
-pane() { t capture-pane -p -t speech; }
+    chmod +x "$work/$session.sh"
+    t new-session -d -s "$session" -x 80 -y 25 "$work/$session.sh" || fail "tmux did not start"
+}
+pane() { t capture-pane -p -t "$session"; }
 pane_has() { pane | grep -qF -- "$1"; }  # a text cell is two columns: "I N V I O"
+start_terminal speech "unix_socket:$work/missing.socket"
 eventually 20 pane_has "I N V I O" || fail "the credits were not shown in the terminal: $(pane)"
 sleep 1  # time enough for the speech thread to give up
 pane_has "nessun servizio" && fail "the notice was written over the pupil's screen: $(pane)"
@@ -225,19 +230,10 @@ eventually 20 pane_has "DONE 0" || fail "the terminal run did not end with statu
 # --- F3 in a text terminal, with the service.
 start_service
 : >"$said"
-cat >"$work/described.sh" <<EOF
-#!/bin/sh
-SPEECHD_ADDRESS="unix_socket:$socket" "$program" --terminal --voice
-echo "DONE \$?"
-exec sleep 120
-EOF
-chmod +x "$work/described.sh"
-t new-session -d -s described -x 80 -y 25 "$work/described.sh" || fail "tmux did not start"
-described_pane() { t capture-pane -p -t described; }
-described_has() { described_pane | grep -qF -- "$1"; }
-eventually 20 described_has "I N V I O" || fail "the credits were not shown in the terminal: $(described_pane)"
+start_terminal described "unix_socket:$socket"
+eventually 20 pane_has "I N V I O" || fail "the credits were not shown in the terminal: $(pane)"
 t send-keys -t described Enter
-eventually 20 described_has "F R A Z I O N I" || fail "the menu was not shown in the terminal: $(described_pane)"
+eventually 20 pane_has "F R A Z I O N I" || fail "the menu was not shown in the terminal: $(pane)"
 t send-keys -t described 1 Enter
 said_road_times() { [ "$(grep -cxF "$road" "$said" 2>/dev/null)" = "$1" ]; }
 eventually 20 said_road_times 1 || fail "the road was not described in the terminal"
@@ -245,6 +241,6 @@ t send-keys -t described F3
 eventually 20 said_road_times 2 || fail "F3 did not describe the road in the terminal"
 [ "$(tail -n 1 "$said")" = "$road" ] || fail "F3 in the terminal said more than the picture"
 t send-keys -t described m Enter
-eventually 20 described_has "DONE 0" || fail "the terminal run did not end with status 0: $(described_pane)"
+eventually 20 pane_has "DONE 0" || fail "the terminal run did not end with status 0: $(pane)"
 
 echo "desktop speech: ok"

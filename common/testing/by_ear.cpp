@@ -52,6 +52,22 @@ EarPlay play_by_ear(const std::vector<EarStep>& steps, const std::function<void(
     return out;
 }
 
+std::string ear_faults(const EarPlay& ear, std::size_t steps) {
+    std::string faults;
+    for (const std::string& pattern : ear.unheard) faults += "not heard: " + pattern + "\n";
+    if (ear.play->reads() != steps + 1) {
+        faults += std::to_string(ear.play->reads()) + " reads for " + std::to_string(steps) + " lines\n";
+    }
+    return faults;
+}
+
+bool said_before_question(const Snapshot& read, const std::string& words) {
+    for (std::size_t i = 0; i + 1 < read.said.size(); ++i) {
+        if (read.said[i] == words) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> pictures_described(Playthrough& p) {
     std::vector<std::string> out;
     for (const Repeat& r : p.display().repeats) {

@@ -12,53 +12,45 @@
 
 namespace {
 
-using cf::testing::EarStep;
-using cf::testing::heard_number;
-using cf::testing::play_by_ear;
-using cf::testing::Playthrough;
-using cf::testing::typed;
+using namespace cf::testing;
 using path_testing::any_wrong_answer;
-
-// One level, its random numbers fixed.
-auto level_run(float level, std::vector<float> draws) {
-    return [level, draws](Playthrough& p) {
-        p.fix_random(draws);
-        level_path::PathProgram path(p.screen());
-        p.run([&] { path.play_level(level); });
-    };
-}
 
 const EarStep kGreen = heard_number("(\\d+) verd");
 const EarStep kRed = heard_number("(\\d+) ross");
 const EarStep kAll = heard_number("^Ci sono (\\d+) ");
 
-TEST(PathByEar, TheGreenAndRedBoxesOfTheFractionBarLevelAreCountedByEar) {
-    // Nine boxes, four green: the level asks both fractions by their numerator and denominator.
-    std::vector<float> draws;
-    path_testing::add_draws(draws, {9.0f, 4.0f}, 10.0f);
-    const std::vector<EarStep> steps = {typed(""), typed(""), kGreen, kAll, typed(""), kRed, kAll};
-    const auto ear = play_by_ear(steps, level_run(5.0f, draws));
-    EXPECT_TRUE(ear.unheard.empty());
-    const Playthrough& p = *ear.play;
-    ASSERT_EQ(p.reads(), steps.size() + 1);
-    EXPECT_FALSE(any_wrong_answer(p));
-    // Heard with the picture, before the first question.
-    EXPECT_EQ(p.at_read(1).said.end()[-2], "Ci sono 9 confezioni: 4 verdi e 5 rosse.");
-}
+struct ByEar {
+    const char* what;
+    float level;
+    path_testing::Turn turn;
+    std::vector<EarStep> steps;
+    const char* picture;  // heard at the first read, just before its question
+};
 
-TEST(PathByEar, TheContentsLevelCountsOneGreenBoxByEar) {
-    // Four bags, one green, three stickers in each: the fraction of the bags, then of the stickers.
-    std::vector<float> draws;
-    path_testing::add_draws(draws, {4.0f, 1.0f, 3.0f}, 10.0f);
-    path_testing::add_contents_draw(draws, {4.0f, 1.0f, 3.0f});
-    const std::vector<EarStep> steps = {typed(""), typed(""), kGreen, kAll, typed(""), typed("3"),
-                                        typed(""), kRed, kAll};
-    const auto ear = play_by_ear(steps, level_run(8.0f, draws));
-    EXPECT_TRUE(ear.unheard.empty());
-    const Playthrough& p = *ear.play;
-    ASSERT_EQ(p.reads(), steps.size() + 1);
-    EXPECT_FALSE(any_wrong_answer(p));
-    EXPECT_EQ(p.at_read(1).said.end()[-2], "Ci sono 4 bustine: 1 verde e 3 rosse.");
+TEST(PathByEar, TheGreenAndRedContainersAreCountedByEar) {
+    const ByEar cases[] = {
+        // The fraction bar level asks both fractions by their numerator and denominator.
+        {"nine boxes, four green", 5.0f, {9.0f, 4.0f},
+         {typed(""), typed(""), kGreen, kAll, typed(""), kRed, kAll},
+         "Ci sono 9 confezioni: 4 verdi e 5 rosse."},
+        // The contents level: the fraction of the bags, then the stickers in them.
+        {"four bags, one green, three stickers in each", 8.0f, {4.0f, 1.0f, 3.0f},
+         {typed(""), typed(""), kGreen, kAll, typed(""), typed("3"), typed(""), kRed, kAll},
+         "Ci sono 4 bustine: 1 verde e 3 rosse."},
+    };
+    for (const ByEar& c : cases) {
+        std::vector<float> draws;
+        path_testing::add_draws(draws, c.turn, 10.0f);
+        path_testing::add_contents_draw(draws, c.turn);
+        const auto ear = play_by_ear(c.steps, [&](Playthrough& p) {
+            p.fix_random(draws);
+            level_path::PathProgram path(p.screen());
+            p.run([&] { path.play_level(c.level); });
+        });
+        EXPECT_EQ(ear_faults(ear, c.steps.size()), "") << c.what;
+        EXPECT_FALSE(any_wrong_answer(*ear.play)) << c.what;
+        EXPECT_TRUE(said_before_question(ear.play->at_read(1), c.picture)) << c.what;
+    }
 }
 
 TEST(PathByEar, TheEighthsAreReadOffTheArrowsByEar) {
@@ -72,11 +64,9 @@ TEST(PathByEar, TheEighthsAreReadOffTheArrowsByEar) {
         level_path::PathProgram path(p.screen());
         p.run([&] { path.play_level(13.0f); });
     });
-    EXPECT_TRUE(ear.unheard.empty());
-    const Playthrough& p = *ear.play;
-    ASSERT_EQ(p.reads(), steps.size() + 1);
-    EXPECT_FALSE(any_wrong_answer(p));
-    EXPECT_EQ(p.at_read(1).said.end()[-2], "Ci sono 8 bustine: 5 verdi e 3 rosse.");
+    EXPECT_EQ(ear_faults(ear, steps.size()), "");
+    EXPECT_FALSE(any_wrong_answer(*ear.play));
+    EXPECT_TRUE(said_before_question(ear.play->at_read(1), "Ci sono 8 bustine: 5 verdi e 3 rosse."));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(ProblemsByEar, TheLessonsBoxesAreCountedByEarAndTheirWorthIsNotTold) {
         p.fix_random(problems_test::random_for(3, 4, 3));
         problems_test::play(p);
     });
-    EXPECT_TRUE(ear.unheard.empty());
+    EXPECT_EQ(cf::testing::ear_faults(ear, steps.size()), "");
     Playthrough& p = *ear.play;
     ASSERT_EQ(p.reads(), steps.size() + 1);
     EXPECT_EQ(p.beeps(), 0) << "a count heard was wrong";

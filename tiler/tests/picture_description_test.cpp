@@ -25,7 +25,7 @@ TEST(TilerByEar, TheDaysStillToTileAreCountedByEarAndTheTilesStillNeededAreNotTo
     for (const auto& line : lines) steps.push_back(cf::testing::typed(line));
     steps.push_back(cf::testing::heard_number("(\\d+) parti sono ancora da piastrellare"));
     const auto ear = cf::testing::play_by_ear(steps, [](Playthrough& p) { play(p, 93); });
-    EXPECT_TRUE(ear.unheard.empty());
+    EXPECT_EQ(cf::testing::ear_faults(ear, steps.size()), "");
     Playthrough& p = *ear.play;
     ASSERT_EQ(p.reads(), steps.size() + 1);
     EXPECT_EQ(p.beeps(), 0) << "a count heard was wrong";

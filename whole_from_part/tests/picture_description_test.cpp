@@ -15,14 +15,6 @@ namespace {
 
 using namespace whole_from_part::testing;
 
-// True when the rows said at the read contain `words`, before its last row (the question).
-bool said_before_question(const cf::testing::Snapshot& read, const std::string& words) {
-    for (std::size_t i = 0; i + 1 < read.said.size(); ++i) {
-        if (read.said[i] == words) return true;
-    }
-    return false;
-}
-
 TEST(WholeFromPartByEar, TheSetIsToldAtEachQuestionAndNeverItsWorth) {
     // 3/4 of the barrel are 120 litres: one fraction 40, the whole 160. F3 at both.
     std::vector<std::string> lines = {""};
@@ -44,7 +36,7 @@ TEST(WholeFromPartByEar, TheSetIsToldAtEachQuestionAndNeverItsWorth) {
         {kAskWholeFormula, "L'insieme è diviso in 4 frazioni uguali; la prima è colorata."},
     };
     for (const auto& h : heard) {
-        EXPECT_TRUE(said_before_question(p.at_read(read_of(0, h.read)), h.words))
+        EXPECT_TRUE(cf::testing::said_before_question(p.at_read(read_of(0, h.read)), h.words))
             << h.words << ": heard " << ::testing::PrintToString(p.at_read(read_of(0, h.read)).said);
     }
     const auto described = cf::testing::pictures_described(p);

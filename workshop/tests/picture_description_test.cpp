@@ -13,11 +13,7 @@
 
 namespace {
 
-using cf::testing::EarStep;
-using cf::testing::heard_number;
-using cf::testing::play_by_ear;
-using cf::testing::Playthrough;
-using cf::testing::typed;
+using namespace cf::testing;
 
 void run_workshop(Playthrough& p) {
     workshop_test::play(p);
@@ -33,12 +29,11 @@ void add(std::vector<EarStep>& to, const std::vector<EarStep>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
-// True when the rows said at the read contain `words`, before its last row (the question).
-bool said_before_question(const cf::testing::Snapshot& read, const std::string& words) {
-    for (std::size_t i = 0; i + 1 < read.said.size(); ++i) {
-        if (read.said[i] == words) return true;
-    }
-    return false;
+// The workshop played by ear from its credits: every line read, no wrong answer (each beeps).
+const Playthrough& played(const EarPlay& ear, std::size_t steps) {
+    EXPECT_EQ(ear_faults(ear, steps), "");
+    EXPECT_EQ(ear.play->beeps(), 0) << "a count heard was wrong";
+    return *ear.play;
 }
 
 TEST(WorkshopByEar, TheRoadsPartsAndItsColouredPartsAreCountedByEar) {
@@ -46,10 +41,8 @@ TEST(WorkshopByEar, TheRoadsPartsAndItsColouredPartsAreCountedByEar) {
     add(steps, {heard_number("divisa in (\\d+) parti uguali"),  // in quante frazioni ... ?
                 heard_number("(\\d+) parti sono colorate")});   // QUANTE DELLE 12 ... PERCORSE
     const auto ear = play_by_ear(steps, run_workshop);
-    EXPECT_TRUE(ear.unheard.empty());
-    const Playthrough& p = *ear.play;
+    const Playthrough& p = played(ear, steps.size());
     ASSERT_EQ(p.reads(), steps.size() + 1);
-    EXPECT_EQ(p.beeps(), 0) << "a count heard was wrong";
     EXPECT_TRUE(said_before_question(p.at_read(6), "La strada è divisa in 12 parti uguali; 3 parti sono colorate."));
     EXPECT_EQ(p.last().row(18), "SONO STATE PERCORSE  3  FRAZIONI DI STRADA");
 }
@@ -60,10 +53,8 @@ TEST(WorkshopByEar, TheWallsTiledAndUntiledColumnsAreCountedByEar) {
     add(steps, {parts, heard_number("(\\d+) parti sono piastrellate"), parts,
                 heard_number("(\\d+) parti sono senza piastrelle")});
     const auto ear = play_by_ear(steps, run_workshop);
-    EXPECT_TRUE(ear.unheard.empty());
-    const Playthrough& p = *ear.play;
+    const Playthrough& p = played(ear, steps.size());
     ASSERT_EQ(p.reads(), steps.size() + 1);
-    EXPECT_EQ(p.beeps(), 0) << "a count heard was wrong";
     EXPECT_TRUE(said_before_question(
         p.at_read(7), "Il muro è diviso in 6 parti uguali; 2 parti sono piastrellate, in rosso. 4 parti "
                       "sono senza piastrelle."));
@@ -76,10 +67,8 @@ TEST(WorkshopByEar, TheTilesOfTheWholeWallAndThoseLaidAreCountedByEar) {
                 heard_number("(\\d+) piastrelle sono posate")});  // QUANTE PIASTRELLE SISTEMATE ?
     add(steps, typing({"3", "6"}));
     const auto ear = play_by_ear(steps, run_workshop);
-    EXPECT_TRUE(ear.unheard.empty());
-    const Playthrough& p = *ear.play;
+    const Playthrough& p = played(ear, steps.size());
     ASSERT_EQ(p.reads(), steps.size() + 1);
-    EXPECT_EQ(p.beeps(), 0) << "a count heard was wrong";
     EXPECT_TRUE(said_before_question(
         p.at_read(12), "Il muro ha 3 file di 6 piastrelle, 18 in tutto; 6 piastrelle sono posate, in rosso."));
 }
@@ -90,10 +79,8 @@ TEST(WorkshopByEar, TheSecondRectanglesPartsAreCountedByEar) {
     add(steps, {heard_number("Il secondo rettangolo è diviso in \\d+ parti uguali; (\\d+) parti"),
                 heard_number("Il secondo rettangolo è diviso in (\\d+) parti uguali")});
     const auto ear = play_by_ear(steps, run_workshop);
-    EXPECT_TRUE(ear.unheard.empty());
-    const Playthrough& p = *ear.play;
+    const Playthrough& p = played(ear, steps.size());
     ASSERT_EQ(p.reads(), steps.size() + 1);
-    EXPECT_EQ(p.beeps(), 0) << "a count heard was wrong";
     EXPECT_TRUE(said_before_question(p.at_read(9),
                                      "Il primo rettangolo è diviso in 12 parti uguali; 3 parti sono colorate. Il "
                                      "secondo rettangolo è diviso in 24 parti uguali; 6 parti sono colorate."));
@@ -101,7 +88,7 @@ TEST(WorkshopByEar, TheSecondRectanglesPartsAreCountedByEar) {
 }
 
 // The pictures whose questions need no count: what is heard before a question.
-struct Heard {
+struct Told {
     const char* what;
     std::vector<std::string> lines;
     std::size_t read;
@@ -109,7 +96,7 @@ struct Heard {
 };
 
 TEST(WorkshopByEar, EveryPictureIsToldBeforeItsQuestion) {
-    const Heard cases[] = {
+    const Told cases[] = {
         {"two rectangles chosen for comparison",
          {"", "2", "40", "6", "", "20", "12", ""},
          9,
@@ -125,7 +112,7 @@ TEST(WorkshopByEar, EveryPictureIsToldBeforeItsQuestion) {
         {"the tank's chosen content", {"", "9", "10", "20", ""}, 5,
          "Il serbatoio è diviso in 48 parti uguali; 20 parti sono segnate."},
     };
-    for (const Heard& c : cases) {
+    for (const Told& c : cases) {
         Playthrough p(c.lines);
         run_workshop(p);
         ASSERT_GE(p.reads(), c.read) << c.what;
@@ -151,7 +138,7 @@ TEST(WorkshopByEar, TheTanksPictureDoesNotTellTheLitresToWorkOut) {
     run_workshop(p);
     ASSERT_EQ(p.reads(), lines.size() + 1);
     EXPECT_EQ(p.at_read(28).said.back(), "QUANTI LITRI SONO STATI CONSUMATI?");
-    const auto described = cf::testing::pictures_described(p);
+    const auto described = pictures_described(p);
     ASSERT_EQ(described.size(), 2u);
     EXPECT_EQ(described[0], "Il serbatoio è diviso in 48 parti uguali; 20 parti sono segnate.");
     EXPECT_EQ(described[1],

@@ -38,6 +38,13 @@ struct EarPlay {
 EarPlay play_by_ear(const std::vector<EarStep>& steps,
                     const std::function<void(Playthrough&)>& run);
 
+// What went wrong in a play of `steps` lines, for a failing test to tell: what was listened
+// for and not heard, and a play that stopped before every line was read. Empty when all went.
+std::string ear_faults(const EarPlay& ear, std::size_t steps);
+
+// True when the rows said at the read hold `words` before its last row (the question).
+bool said_before_question(const Snapshot& read, const std::string& words);
+
 // What F3 said at the reads so far, in order.
 std::vector<std::string> pictures_described(Playthrough& p);
 
