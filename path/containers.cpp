@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common_frame/number_text.hpp"
-
 #include "levels.hpp"
 
 namespace level_path {
@@ -50,7 +49,8 @@ void draw_containers(PathProgram& path) {
     }
     // A short tick closes the base line after the last container.
     screen.draw_line(x, 72.0f, x, 68.0f, kLight);
-    path.frame.describe_picture(containers_words(greens + reds, greens, reds, state.words.container));
+    path.frame.describe_picture(
+        containers_words(greens + reds, greens, reds, state.words.container));
     path.frame.show_legend();
     path.pause_at(22.0f, 1.0f);
     path.blank(22.0f, 1.0f, 12.0f);

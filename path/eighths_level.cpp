@@ -5,10 +5,9 @@
 
 #include <array>
 #include <string>
-
-#include "common_frame/number_text.hpp"
 #include <string_view>
 
+#include "common_frame/number_text.hpp"
 #include "levels.hpp"
 
 namespace level_path {
@@ -82,7 +81,8 @@ void draw_bags(PathProgram& path) {
         if (state.box_counter == state.numbers.green) state.fill_colour = 2.0f;
     }
     for (const Arrow& a : kArrows) draw_arrow(screen, a);
-    path.frame.describe_picture(containers_words(greens + reds, greens, reds, state.words.container));
+    path.frame.describe_picture(
+        containers_words(greens + reds, greens, reds, state.words.container));
 }
 
 }  // namespace
@@ -125,11 +125,11 @@ void eighths_turn(PathProgram& path) {
     // The arrows tie each number to its bags; a listener hears the ties in words.
     const std::string item(state.words.item);
     path.frame.describe_picture(
-        containers_words(n.parts, n.green, n.red, state.words.container) + " Le frecce portano ai numeri delle " +
-        item + ": " + cf::plain_number(total) + " in tutte le " + cf::plain_number(n.parts) + ", " +
-        cf::plain_number(green) + " nelle " + cf::plain_number(n.green) + " verdi, " +
-        cf::plain_number(red) + " nelle " + cf::plain_number(n.red) + " rosse, " +
-        cf::plain_number(n.per_container) + " in una sola.");
+        containers_words(n.parts, n.green, n.red, state.words.container) +
+        " Le frecce portano ai numeri delle " + item + ": " + cf::plain_number(total) +
+        " in tutte le " + cf::plain_number(n.parts) + ", " + cf::plain_number(green) + " nelle " +
+        cf::plain_number(n.green) + " verdi, " + cf::plain_number(red) + " nelle " +
+        cf::plain_number(n.red) + " rosse, " + cf::plain_number(n.per_container) + " in una sola.");
 
     path.frame.score.reset_errors();
     state.level = 13.0f;

@@ -131,7 +131,8 @@ void ProblemModes::lesson() {
     pause_line();
     print_at(screen, 14.0f, 6.0f * n - 3.0f, p.taken_value());
     describe_boxes("Sotto la prima c'è il suo valore; frecce coprono la prima, le prime " + nn +
-                   ", le ultime " + rest + " e tutte le " + dd + ", e alla fine di ognuna c'è il suo valore.");
+                   ", le ultime " + rest + " e tutte le " + dd +
+                   ", e alla fine di ognuna c'è il suo valore.");
     pause_line();
 
     // The same results as fractions of the total: the parts taken, the rest, one part, all.

@@ -3,7 +3,6 @@
 // then the pupil gives the unit fraction four new values, each different from the earlier ones,
 // and the same results are asked with each.
 #include <algorithm>
-
 #include <string>
 
 #include "common_frame/number_text.hpp"
@@ -21,9 +20,12 @@ constexpr std::size_t kCompared = 3;
 void ProblemModes::recap() {
     const ProblemNumbers& p = state.numbers;
     // Each number beside the boxes goes in turn; the picture tells which one is missing.
-    const auto missing = [&](const std::string& where) { describe_boxes("Manca il numero " + where + "."); };
+    const auto missing = [&](const std::string& where) {
+        describe_boxes("Manca il numero " + where + ".");
+    };
     blank_cells(screen, 12.0f, 6.0f * p.denominator - 2.0f, 6.0f);
-    missing("alla fine della freccia che copre tutte le " + cf::plain_number(p.denominator) + " scatole");
+    missing("alla fine della freccia che copre tutte le " + cf::plain_number(p.denominator) +
+            " scatole");
     ask_number(p.total, 12.0f, 6.0f * p.denominator);
     // With one part taken its value is the unit value, asked just below.
     if (p.numerator != 1.0f) {

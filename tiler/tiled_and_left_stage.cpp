@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common_frame/number_text.hpp"
-
 #include "terrace_picture.hpp"
 #include "tiler_problem.hpp"
 
@@ -116,10 +115,11 @@ void TilerProblem::second_stage() {
         {kRight, 43.0f, 484.0f, 40.0f, 1.0f},
     }};
     for (const Segment& s : arrows) screen.draw_line(s.x1, s.y1, s.x2, s.y2, s.colour);
-    describe_terrace(n, "piastrellata", "piastrellate",
-                     cf::counted(d - n, "parte è", "parti sono") + " ancora da piastrellare. " +
-                         "Una freccia nera corre nella parte piastrellata, una bianca in quella da "
-                         "piastrellare; nella parte piastrellata c'è il numero delle piastrelle messe.");
+    describe_terrace(
+        n, "piastrellata", "piastrellate",
+        cf::counted(d - n, "parte è", "parti sono") + " ancora da piastrellare. " +
+            "Una freccia nera corre nella parte piastrellata, una bianca in quella da "
+            "piastrellare; nella parte piastrellata c'è il numero delle piastrelle messe.");
 
     screen.locate(5.0f, n * w / 8.0f - 8.0f);
     cf::say(screen, numbers.tiles_laid);

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "common_frame/number_text.hpp"
-
 #include "terrace_picture.hpp"
 #include "tiler_problem.hpp"
 
@@ -148,8 +147,9 @@ void TilerProblem::describe_terrace(float shown, std::string_view one, std::stri
                         cf::counted(numbers.days_to_finish, "parte uguale", "parti uguali") +
                         ", una per giorno";
     if (shown > 0.0f) {
-        words += shown == 1.0f ? "; la prima è " + std::string(one)
-                               : "; le prime " + cf::plain_number(shown) + " sono " + std::string(many);
+        words += shown == 1.0f
+                     ? "; la prima è " + std::string(one)
+                     : "; le prime " + cf::plain_number(shown) + " sono " + std::string(many);
     }
     frame.describe_picture(words + "." + (more.empty() ? "" : " " + more));
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common_frame/number_text.hpp"
-
 #include "whole_from_part.hpp"
 
 namespace whole_from_part {
@@ -77,7 +76,9 @@ void WorkedSolution::describe(float shown, std::string_view how) {
     std::string words = "L'insieme è diviso in " +
                         cf::counted(problem_.denominator, "frazione uguale", "frazioni uguali");
     if (shown > 0.0f) {
-        words += "; " + (shown == 1.0f ? std::string("la prima è ") : "le prime " + cf::plain_number(shown) + " sono ") +
+        words += "; " +
+                 (shown == 1.0f ? std::string("la prima è ")
+                                : "le prime " + cf::plain_number(shown) + " sono ") +
                  std::string(how);
     }
     program_.frame.describe_picture(words + ".");

@@ -6,7 +6,8 @@
 namespace workshop {
 
 std::string divided_bar(std::string_view divided, float parts, float shown, const PartsLook& look) {
-    std::string out = std::string(divided) + " in " + cf::counted(parts, "parte uguale", "parti uguali");
+    std::string out =
+        std::string(divided) + " in " + cf::counted(parts, "parte uguale", "parti uguali");
     if (shown > 0.0f) {
         out += "; " + cf::counted(shown, "parte", "parti") +
                (shown == 1.0f ? " è " + std::string(look.one) : " sono " + std::string(look.many));

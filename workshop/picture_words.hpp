@@ -33,7 +33,8 @@ struct BarLook {
     float shown = 0.0f;
     PartsLook look = kColoured;
 };
-std::string bar_words(std::string_view name, const BarLook& bar, std::string_view divided = "diviso");
+std::string bar_words(std::string_view name, const BarLook& bar,
+                      std::string_view divided = "diviso");
 
 // "14", "14 e 5", "14, 5 e 8": the sizes in the order they were drawn.
 std::string number_list(const std::vector<float>& numbers);

@@ -58,8 +58,9 @@ private:
         tenths_line(tenths, 2.0f, 1.0f);
         drawn_.push_back(tenths);
         frame_.describe_picture(
-            (drawn_.size() == 1 ? "Una linea rossa di " + number_list(drawn_) + " decimi"
-                                : "Linee rosse di " + number_list(drawn_) + " decimi, una sopra l'altra") +
+            (drawn_.size() == 1
+                 ? "Una linea rossa di " + number_list(drawn_) + " decimi"
+                 : "Linee rosse di " + number_list(drawn_) + " decimi, una sopra l'altra") +
             ", con un punto verde a ogni decimo.");
         show_comparison(tenths);
         w_.turn_count += 1.0f;

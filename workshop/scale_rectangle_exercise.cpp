@@ -82,8 +82,9 @@ private:
 
     // The first rectangle and the figures drawn since for each number typed, from its corner.
     void describe() {
-        std::string words = "Il primo rettangolo, verde, ha i lati " + cf::plain_number(kShortSide) +
-                            " e " + cf::plain_number(kLongSide) + ".";
+        std::string words = "Il primo rettangolo, verde, ha i lati " +
+                            cf::plain_number(kShortSide) + " e " + cf::plain_number(kLongSide) +
+                            ".";
         if (!numbers_.empty()) {
             words += numbers_.size() == 1 ? " Dallo stesso angolo, una figura rossa per il numero "
                                           : " Dallo stesso angolo, figure rosse per i numeri ";

@@ -62,7 +62,8 @@ private:
 
     // The first square and the sides of the ones drawn since, all from the same corner.
     void describe() {
-        std::string words = "Il primo quadrato, verde, ha il lato di " + cf::plain_number(kFirstSide) + ".";
+        std::string words =
+            "Il primo quadrato, verde, ha il lato di " + cf::plain_number(kFirstSide) + ".";
         if (!sides_.empty()) {
             words += sides_.size() == 1 ? " Dallo stesso angolo, un quadrato rosso di lato "
                                         : " Dallo stesso angolo, quadrati rossi di lato ";

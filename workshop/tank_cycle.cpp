@@ -76,7 +76,8 @@ void TankCycle::describe_second_bar(const BarLook& bar) {
 
 void TankCycle::describe_content(float quarters, float black) {
     std::string words = "Del serbatoio resta solo il contenuto dell'inizio del viaggio, " +
-                        cf::counted(filled_parts_, "parte piena", "parti piene") + " senza divisioni";
+                        cf::counted(filled_parts_, "parte piena", "parti piene") +
+                        " senza divisioni";
     if (quarters > 0.0f) {
         words = "Del serbatoio resta solo il contenuto dell'inizio del viaggio, diviso in " +
                 cf::counted(quarters, "quarto uguale", "quarti uguali");

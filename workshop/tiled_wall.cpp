@@ -65,11 +65,12 @@ void TiledWall::draw_tile_rows() {
                   [&](float y) { screen_.draw_line(kWallLeft, y, kWallRight, y, kLineColour); });
     // Each column of the wall is cut into as many tiles as the rows drawn.
     const float rows = (kWallBottom - kWallTop) / kTileRowHeight;
-    frame_.describe_picture("Il muro ha " + cf::plain_number(rows) + " file di " +
-                            cf::counted(kWallParts, "piastrella", "piastrelle") + ", " +
-                            cf::plain_number(rows * kWallParts) + " in tutto; " +
-                            cf::counted(rows * tiled_, "piastrella è posata", "piastrelle sono posate") +
-                            ", in rosso.");
+    frame_.describe_picture(
+        "Il muro ha " + cf::plain_number(rows) + " file di " +
+        cf::counted(kWallParts, "piastrella", "piastrelle") + ", " +
+        cf::plain_number(rows * kWallParts) + " in tutto; " +
+        cf::counted(rows * tiled_, "piastrella è posata", "piastrelle sono posate") +
+        ", in rosso.");
 }
 
 void TiledWall::show_scale() {

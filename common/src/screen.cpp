@@ -198,7 +198,8 @@ void Screen::repeat(Utterance why) {
         case Utterance::DescribePicture: {
             // F3 on a screen with no picture described still answers, so the key is not silent.
             const auto rows = picture_rows(picture_);
-            speech_->say(rows.empty() ? std::vector<std::string>{std::string(kNoPicture)} : rows, why);
+            speech_->say(rows.empty() ? std::vector<std::string>{std::string(kNoPicture)} : rows,
+                         why);
             break;
         }
         default:

@@ -41,7 +41,8 @@ EarStep heard_number(std::string pattern, std::string before) {
     };
 }
 
-EarPlay play_by_ear(const std::vector<EarStep>& steps, const std::function<void(Playthrough&)>& run) {
+EarPlay play_by_ear(const std::vector<EarStep>& steps,
+                    const std::function<void(Playthrough&)>& run) {
     EarPlay out;
     std::vector<std::string> lines;
     for (const EarStep& step : steps) {
@@ -56,7 +57,8 @@ std::string ear_faults(const EarPlay& ear, std::size_t steps) {
     std::string faults;
     for (const std::string& pattern : ear.unheard) faults += "not heard: " + pattern + "\n";
     if (ear.play->reads() != steps + 1) {
-        faults += std::to_string(ear.play->reads()) + " reads for " + std::to_string(steps) + " lines\n";
+        faults +=
+            std::to_string(ear.play->reads()) + " reads for " + std::to_string(steps) + " lines\n";
     }
     return faults;
 }
@@ -71,7 +73,8 @@ bool said_before_question(const Snapshot& read, const std::string& words) {
 std::vector<std::string> pictures_described(Playthrough& p) {
     std::vector<std::string> out;
     for (const Repeat& r : p.display().repeats) {
-        if (r.why == Utterance::DescribePicture) out.insert(out.end(), r.said.begin(), r.said.end());
+        if (r.why == Utterance::DescribePicture)
+            out.insert(out.end(), r.said.begin(), r.said.end());
     }
     return out;
 }

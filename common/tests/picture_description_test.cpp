@@ -15,7 +15,9 @@ using Rows = std::vector<std::string>;
 
 constexpr const char* kBoxes = "Ci sono 9 confezioni: 4 verdi e 5 rosse.";
 
-cf::ProgramFrame frame_of(cf::Screen& s) { return cf::ProgramFrame(s, {}, [](const std::string&) {}); }
+cf::ProgramFrame frame_of(cf::Screen& s) {
+    return cf::ProgramFrame(s, {}, [](const std::string&) {});
+}
 
 TEST(PictureDescription, IsSaidBeforeTheQuestionOnlyWhenItIsNew) {
     Playthrough p({"1", "2", "3", "4"});
@@ -66,7 +68,8 @@ TEST(PictureDescription, AChangeOfModeDropsItAndTheSameWordsAfterAClearAreNewAga
 }
 
 TEST(PictureDescription, F3SaysItAtAnyTimeAndTypesNothing) {
-    Playthrough p({"\x13", "1\x13" "2"});
+    // F3 at the first read; 1, F3 and 2 at the second.
+    Playthrough p({"\x13", std::string("1\x13") + "2"});
     cf::Screen& s = p.screen();
     cf::ProgramFrame frame = frame_of(s);
     std::string typed;

@@ -30,11 +30,15 @@ struct ByEar {
 TEST(PathByEar, TheGreenAndRedContainersAreCountedByEar) {
     const ByEar cases[] = {
         // The fraction bar level asks both fractions by their numerator and denominator.
-        {"nine boxes, four green", 5.0f, {9.0f, 4.0f},
+        {"nine boxes, four green",
+         5.0f,
+         {9.0f, 4.0f},
          {typed(""), typed(""), kGreen, kAll, typed(""), kRed, kAll},
          "Ci sono 9 confezioni: 4 verdi e 5 rosse."},
         // The contents level: the fraction of the bags, then the stickers in them.
-        {"four bags, one green, three stickers in each", 8.0f, {4.0f, 1.0f, 3.0f},
+        {"four bags, one green, three stickers in each",
+         8.0f,
+         {4.0f, 1.0f, 3.0f},
          {typed(""), typed(""), kGreen, kAll, typed(""), typed("3"), typed(""), kRed, kAll},
          "Ci sono 4 bustine: 1 verde e 3 rosse."},
     };
@@ -56,7 +60,9 @@ TEST(PathByEar, TheGreenAndRedContainersAreCountedByEar) {
 TEST(PathByEar, TheEighthsAreReadOffTheArrowsByEar) {
     // Two stickers in each of the eight bags: the arrows lead to 6 in the red, 2 in one, 10 in
     // the green and 16 in all.
-    const std::vector<EarStep> steps = {typed(""), typed(""), heard_number("(\\d+) nelle 3 rosse"),
+    const std::vector<EarStep> steps = {typed(""),
+                                        typed(""),
+                                        heard_number("(\\d+) nelle 3 rosse"),
                                         heard_number("(\\d+) in una sola"),
                                         heard_number("(\\d+) nelle 5 verdi"),
                                         heard_number("(\\d+) in tutte le 8")};
@@ -66,7 +72,8 @@ TEST(PathByEar, TheEighthsAreReadOffTheArrowsByEar) {
     });
     EXPECT_EQ(ear_faults(ear, steps.size()), "");
     EXPECT_FALSE(any_wrong_answer(*ear.play));
-    EXPECT_TRUE(said_before_question(ear.play->at_read(1), "Ci sono 8 bustine: 5 verdi e 3 rosse."));
+    EXPECT_TRUE(
+        said_before_question(ear.play->at_read(1), "Ci sono 8 bustine: 5 verdi e 3 rosse."));
 }
 
 }  // namespace

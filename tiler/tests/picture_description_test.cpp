@@ -30,8 +30,9 @@ TEST(TilerByEar, TheDaysStillToTileAreCountedByEarAndTheTilesStillNeededAreNotTo
     ASSERT_EQ(p.reads(), steps.size() + 1);
     EXPECT_EQ(p.beeps(), 0) << "a count heard was wrong";
     const std::string terrace =
-        "Il terrazzo è diviso in 5 parti uguali, una per giorno; le prime 3 sono piastrellate. 2 parti "
-        "sono ancora da piastrellare. Una freccia nera corre nella parte piastrellata, una bianca in "
+        "Il terrazzo è diviso in 5 parti uguali, una per giorno; le prime 3 sono piastrellate. "
+        "2 parti sono ancora da piastrellare. Una freccia nera corre nella parte piastrellata, "
+        "una bianca in "
         "quella da piastrellare; nella parte piastrellata c'è il numero delle piastrelle messe.";
     EXPECT_EQ(p.at_read(kArrowsPause).said.end()[-2], terrace);
     const auto described = cf::testing::pictures_described(p);
@@ -39,8 +40,9 @@ TEST(TilerByEar, TheDaysStillToTileAreCountedByEarAndTheTilesStillNeededAreNotTo
     EXPECT_EQ(described[0], terrace);
     EXPECT_EQ(described[0].find("186"), std::string::npos);
     // Before the first question the terrace shows the days worked filled.
-    EXPECT_EQ(p.at_read(kFilledPause).said.end()[-2],
-              "Il terrazzo è diviso in 5 parti uguali, una per giorno; le prime 3 sono piastrellate.");
+    EXPECT_EQ(
+        p.at_read(kFilledPause).said.end()[-2],
+        "Il terrazzo è diviso in 5 parti uguali, una per giorno; le prime 3 sono piastrellate.");
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ TEST(WholeFromPartByEar, TheSetIsToldAtEachQuestionAndNeverItsWorth) {
     // 3/4 of the barrel are 120 litres: one fraction 40, the whole 160. F3 at both.
     std::vector<std::string> lines = {""};
     append(lines, right_lines(0));
-    lines[read_of(0, kAskOne) - 1] = "\x13" "40";  // the line typed at that read
-    lines[read_of(0, kAskWholeFormula) - 1] = "\x13" "160";
+    // The lines typed at those reads: F3, then the answer.
+    lines[read_of(0, kAskOne) - 1] = std::string("\x13") + "40";
+    lines[read_of(0, kAskWholeFormula) - 1] = std::string("\x13") + "160";
     lines.pop_back();  // stop at the closing pause
     Playthrough p(lines);
     play(p);
@@ -37,7 +38,8 @@ TEST(WholeFromPartByEar, TheSetIsToldAtEachQuestionAndNeverItsWorth) {
     };
     for (const auto& h : heard) {
         EXPECT_TRUE(cf::testing::said_before_question(p.at_read(read_of(0, h.read)), h.words))
-            << h.words << ": heard " << ::testing::PrintToString(p.at_read(read_of(0, h.read)).said);
+            << h.words << ": heard "
+            << ::testing::PrintToString(p.at_read(read_of(0, h.read)).said);
     }
     const auto described = cf::testing::pictures_described(p);
     ASSERT_EQ(described.size(), 2u);

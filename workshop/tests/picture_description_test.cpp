@@ -15,9 +15,7 @@ namespace {
 
 using namespace cf::testing;
 
-void run_workshop(Playthrough& p) {
-    workshop_test::play(p);
-}
+void run_workshop(Playthrough& p) { workshop_test::play(p); }
 
 std::vector<EarStep> typing(const std::vector<std::string>& lines) {
     std::vector<EarStep> steps;
@@ -43,7 +41,8 @@ TEST(WorkshopByEar, TheRoadsPartsAndItsColouredPartsAreCountedByEar) {
     const auto ear = play_by_ear(steps, run_workshop);
     const Playthrough& p = played(ear, steps.size());
     ASSERT_EQ(p.reads(), steps.size() + 1);
-    EXPECT_TRUE(said_before_question(p.at_read(6), "La strada è divisa in 12 parti uguali; 3 parti sono colorate."));
+    EXPECT_TRUE(said_before_question(
+        p.at_read(6), "La strada è divisa in 12 parti uguali; 3 parti sono colorate."));
     EXPECT_EQ(p.last().row(18), "SONO STATE PERCORSE  3  FRAZIONI DI STRADA");
 }
 
@@ -56,21 +55,23 @@ TEST(WorkshopByEar, TheWallsTiledAndUntiledColumnsAreCountedByEar) {
     const Playthrough& p = played(ear, steps.size());
     ASSERT_EQ(p.reads(), steps.size() + 1);
     EXPECT_TRUE(said_before_question(
-        p.at_read(7), "Il muro è diviso in 6 parti uguali; 2 parti sono piastrellate, in rosso. 4 parti "
-                      "sono senza piastrelle."));
+        p.at_read(7),
+        "Il muro è diviso in 6 parti uguali; 2 parti sono piastrellate, in rosso. 4 parti "
+        "sono senza piastrelle."));
     EXPECT_EQ(p.last().text(7, 29, 3), " 4 ") << "the untiled count was taken";
 }
 
 TEST(WorkshopByEar, TheTilesOfTheWholeWallAndThoseLaidAreCountedByEar) {
     auto steps = typing({"", "4", "", "", "2", "", "6", "2", "6", "4", "", "", "6", "6", "", ""});
-    add(steps, {heard_number("(\\d+) in tutto"),                 // QUANTE PIASTRELLE ... MURO ?
+    add(steps, {heard_number("(\\d+) in tutto"),                  // QUANTE PIASTRELLE ... MURO ?
                 heard_number("(\\d+) piastrelle sono posate")});  // QUANTE PIASTRELLE SISTEMATE ?
     add(steps, typing({"3", "6"}));
     const auto ear = play_by_ear(steps, run_workshop);
     const Playthrough& p = played(ear, steps.size());
     ASSERT_EQ(p.reads(), steps.size() + 1);
     EXPECT_TRUE(said_before_question(
-        p.at_read(12), "Il muro ha 3 file di 6 piastrelle, 18 in tutto; 6 piastrelle sono posate, in rosso."));
+        p.at_read(12),
+        "Il muro ha 3 file di 6 piastrelle, 18 in tutto; 6 piastrelle sono posate, in rosso."));
 }
 
 TEST(WorkshopByEar, TheSecondRectanglesPartsAreCountedByEar) {
@@ -81,9 +82,10 @@ TEST(WorkshopByEar, TheSecondRectanglesPartsAreCountedByEar) {
     const auto ear = play_by_ear(steps, run_workshop);
     const Playthrough& p = played(ear, steps.size());
     ASSERT_EQ(p.reads(), steps.size() + 1);
-    EXPECT_TRUE(said_before_question(p.at_read(9),
-                                     "Il primo rettangolo è diviso in 12 parti uguali; 3 parti sono colorate. Il "
-                                     "secondo rettangolo è diviso in 24 parti uguali; 6 parti sono colorate."));
+    EXPECT_TRUE(said_before_question(
+        p.at_read(9),
+        "Il primo rettangolo è diviso in 12 parti uguali; 3 parti sono colorate. Il "
+        "secondo rettangolo è diviso in 24 parti uguali; 6 parti sono colorate."));
     EXPECT_EQ(p.last().row(21), "dividiamo il IL SECONDO RETTANGOLO in  36  FRAZIONI");
 }
 
@@ -100,16 +102,26 @@ TEST(WorkshopByEar, EveryPictureIsToldBeforeItsQuestion) {
         {"two rectangles chosen for comparison",
          {"", "2", "40", "6", "", "20", "12", ""},
          9,
-         "Il primo rettangolo è diviso in 12 parti uguali; 6 parti sono colorate. Il secondo rettangolo è "
+         "Il primo rettangolo è diviso in 12 parti uguali; 6 parti sono colorate. Il secondo "
+         "rettangolo è "
          "diviso in 24 parti uguali; 12 parti sono colorate."},
-        {"the unit on the scale's title", {"", "5"}, 3,
+        {"the unit on the scale's title",
+         {"", "5"},
+         3,
          "Una linea verde di 10 decimi, con un punto rosso a ogni decimo."},
-        {"two lines of tenths", {"", "5", "", "14", "5"}, 6,
+        {"two lines of tenths",
+         {"", "5", "", "14", "5"},
+         6,
          "Linee rosse di 14 e 5 decimi, una sopra l'altra, con un punto verde a ogni decimo."},
-        {"the squares", {"", "6", "", "45"}, 5,
-         "Il primo quadrato, verde, ha il lato di 30. Dallo stesso angolo, un quadrato rosso di lato 45."},
+        {"the squares",
+         {"", "6", "", "45"},
+         5,
+         "Il primo quadrato, verde, ha il lato di 30. Dallo stesso angolo, un quadrato rosso di "
+         "lato 45."},
         {"the rectangles", {"", "7", ""}, 4, "Il primo rettangolo, verde, ha i lati 30 e 40."},
-        {"the tank's chosen content", {"", "9", "10", "20", ""}, 5,
+        {"the tank's chosen content",
+         {"", "9", "10", "20", ""},
+         5,
          "Il serbatoio è diviso in 48 parti uguali; 20 parti sono segnate."},
     };
     for (const Told& c : cases) {
@@ -129,11 +141,11 @@ TEST(WorkshopByEar, TheTanksPictureDoesNotTellTheLitresToWorkOut) {
     lines[1] = "9";
     lines[2] = "10";
     lines[3] = "20";
-    lines[8] = "\x13" "10";
+    lines[8] = std::string("\x13") + "10";
     lines[10] = "200";
     lines[22] = "50";
     lines[25] = "150";
-    lines.push_back("\x13" "150");
+    lines.push_back(std::string("\x13") + "150");
     Playthrough p(lines);
     run_workshop(p);
     ASSERT_EQ(p.reads(), lines.size() + 1);
@@ -142,7 +154,8 @@ TEST(WorkshopByEar, TheTanksPictureDoesNotTellTheLitresToWorkOut) {
     ASSERT_EQ(described.size(), 2u);
     EXPECT_EQ(described[0], "Il serbatoio è diviso in 48 parti uguali; 20 parti sono segnate.");
     EXPECT_EQ(described[1],
-              "Del serbatoio resta solo il contenuto dell'inizio del viaggio, diviso in 4 quarti uguali: 3 "
+              "Del serbatoio resta solo il contenuto dell'inizio del viaggio, diviso in 4 quarti "
+              "uguali: 3 "
               "quarti sono neri e 1 quarto è pieno.");
     for (const auto& words : described) {
         for (const char* litres : {"10 litri", "150", "50"}) {

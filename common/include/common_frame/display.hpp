@@ -35,7 +35,15 @@ struct Key {
     // RepeatAll and RepeatQuestion are the pupil asking to hear the whole screen or the question
     // again (F1 and F2), DescribePicture asking to hear what the picture shows (F3); they type
     // nothing.
-    enum class Kind { Character, Backspace, Enter, Closed, RepeatAll, RepeatQuestion, DescribePicture };
+    enum class Kind {
+        Character,
+        Backspace,
+        Enter,
+        Closed,
+        RepeatAll,
+        RepeatQuestion,
+        DescribePicture
+    };
     Kind kind = Kind::Closed;
     char32_t character = 0;
 };

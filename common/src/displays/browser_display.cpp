@@ -13,9 +13,9 @@
 
 // The page side lives in the program page (its script object `Fractions`); these are the calls
 // across. Keys come back as code points, or one of the negative codes of kPageKeys (Backspace,
-// Enter, and F1/F2/F3 or the page's buttons asking to hear the screen or the picture again). Waiting for a key
-// suspends the program on a promise the page resolves when a key arrives, so a program waiting
-// at a prompt costs the page nothing.
+// Enter, and F1/F2/F3 or the page's buttons asking to hear the screen or the picture again).
+// Waiting for a key suspends the program on a promise the page resolves when a key arrives, so a
+// program waiting at a prompt costs the page nothing.
 EM_JS(void, fractions_present,
       (const unsigned char* rgba, int width, int height, const char* text, int cursor_row,
        int cursor_col, int columns, int reading),
@@ -45,8 +45,8 @@ struct PageKey {
 constexpr PageKey kPageKeys[] = {
     {-1, Key::Kind::Backspace},
     {-2, Key::Kind::Enter},
-    {-3, Key::Kind::RepeatAll},       // F1, "Ripeti tutto"
-    {-4, Key::Kind::RepeatQuestion},  // F2, "Ripeti domanda"
+    {-3, Key::Kind::RepeatAll},        // F1, "Ripeti tutto"
+    {-4, Key::Kind::RepeatQuestion},   // F2, "Ripeti domanda"
     {-5, Key::Kind::DescribePicture},  // F3, "Descrivi il disegno"
 };
 

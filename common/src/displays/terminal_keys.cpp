@@ -26,11 +26,10 @@ struct NamedSequence {
     Key::Kind kind;
 };
 constexpr NamedSequence kSequenceKeys[] = {
-    {"OP", Key::Kind::RepeatAll},   {"OQ", Key::Kind::RepeatQuestion},
-    {"OR", Key::Kind::DescribePicture},
-    {"[11~", Key::Kind::RepeatAll}, {"[12~", Key::Kind::RepeatQuestion},
-    {"[13~", Key::Kind::DescribePicture},
-    {"[[A", Key::Kind::RepeatAll},  {"[[B", Key::Kind::RepeatQuestion},
+    {"OP", Key::Kind::RepeatAll},        {"OQ", Key::Kind::RepeatQuestion},
+    {"OR", Key::Kind::DescribePicture},  {"[11~", Key::Kind::RepeatAll},
+    {"[12~", Key::Kind::RepeatQuestion}, {"[13~", Key::Kind::DescribePicture},
+    {"[[A", Key::Kind::RepeatAll},       {"[[B", Key::Kind::RepeatQuestion},
     {"[[C", Key::Kind::DescribePicture},
 };
 }  // namespace
