@@ -113,7 +113,7 @@ TEST(WindowKeys, KeysThatTypeNothingHaveTheirMeaning) {
         {SDLK_KP_ENTER, KMOD_RALT, false, fullscreen},
         {SDLK_F11, KMOD_NONE, true, {}},
         {SDLK_a, KMOD_NONE, false, {}},  // characters come as text
-        {SDLK_F3, KMOD_NONE, false, {}},
+        {SDLK_F4, KMOD_NONE, false, {}},
     };
     for (const auto& c : cases) {
         SDL_Keysym key{};
