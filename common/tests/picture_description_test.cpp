@@ -34,7 +34,7 @@ TEST(PictureDescription, IsSaidBeforeTheQuestionOnlyWhenItIsNew) {
         s.locate(20, 1);
         (void)frame.ask_value("denominatore", true);
         frame.describe_picture("Ci sono 9 confezioni: 2 verdi e 7 rosse.");
-        s.locate(20, 1);
+        s.locate(21, 1);
         (void)frame.ask_value("numeratore", true);
         // A clear takes the picture and its description away.
         s.clear();
