@@ -4,7 +4,9 @@
 // containers hold.
 
 #include <cmath>
+#include <string>
 
+#include "common_frame/number_text.hpp"
 #include "levels.hpp"
 
 namespace level_path {
@@ -17,6 +19,12 @@ constexpr float kOutline = 0.0f;
 constexpr float kLight = 3.0f;
 }  // namespace
 
+std::string containers_words(float all, float green, float red, std::string_view container) {
+    // The containers' names are all feminine: "scatole", "confezioni", "bustine".
+    return "Ci sono " + cf::plain_number(all) + " " + std::string(container) + ": " +
+           cf::counted(green, "verde", "verdi") + " e " + cf::counted(red, "rossa", "rosse") + ".";
+}
+
 void draw_containers(PathProgram& path) {
     cf::Screen& screen = path.screen;
     PathState& state = path.state;
@@ -25,8 +33,10 @@ void draw_containers(PathProgram& path) {
     state.fill_colour = kGreen;
     const float width = kPictureWidth / state.numbers.parts;
     float x = 1.0f;
+    float greens = 0.0f, reds = 0.0f;  // the containers as they are drawn
     for (; x <= kPictureWidth; x += width) {
         screen.fill_box(x, 1.0f, x + width, 40.0f, state.fill_colour);
+        (state.fill_colour == kGreen ? greens : reds) += 1.0f;
         screen.draw_box(x, 1.0f, x + width, 40.0f, kOutline);
         screen.draw_line(x, 70.0f, x + width, 70.0f, kLight);
         const float middle = x + width / 2.0f;
@@ -39,6 +49,8 @@ void draw_containers(PathProgram& path) {
     }
     // A short tick closes the base line after the last container.
     screen.draw_line(x, 72.0f, x, 68.0f, kLight);
+    path.frame.describe_picture(
+        containers_words(greens + reds, greens, reds, state.words.container));
     path.frame.show_legend();
     path.pause_at(22.0f, 1.0f);
     path.blank(22.0f, 1.0f, 12.0f);

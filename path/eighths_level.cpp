@@ -4,8 +4,10 @@
 // of the bags, first by the arrows of the picture, then as a part of the total.
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "common_frame/number_text.hpp"
 #include "levels.hpp"
 
 namespace level_path {
@@ -70,13 +72,17 @@ void draw_bags(PathProgram& path) {
     screen.set_mode(cf::GraphicsMode::Colour320);
     screen.set_background(1.0f);
     state.fill_colour = 1.0f;
+    float greens = 0.0f, reds = 0.0f;  // the bags as they are drawn
     for (float x = 1.0f; x <= kPictureWidth; x += kBagWidth) {
         screen.fill_box(x, 10.0f, x + kBagWidth, 60.0f, state.fill_colour);
+        (state.fill_colour == 1.0f ? greens : reds) += 1.0f;
         screen.draw_box(x, 10.0f, x + kBagWidth, 60.0f, 0.0f);
         state.box_counter += 1.0f;
         if (state.box_counter == state.numbers.green) state.fill_colour = 2.0f;
     }
     for (const Arrow& a : kArrows) draw_arrow(screen, a);
+    path.frame.describe_picture(
+        containers_words(greens + reds, greens, reds, state.words.container));
 }
 
 }  // namespace
@@ -116,6 +122,14 @@ void eighths_turn(PathProgram& path) {
     path.at(10.0f, 12.0f, n.green);
     path.at(12.0f, 20.0f, n.red);
     path.at(14.0f, 20.0f, n.parts);
+    // The arrows tie each number to its bags; a listener hears the ties in words.
+    const std::string item(state.words.item);
+    path.frame.describe_picture(
+        containers_words(n.parts, n.green, n.red, state.words.container) +
+        " Le frecce portano ai numeri delle " + item + ": " + cf::plain_number(total) +
+        " in tutte le " + cf::plain_number(n.parts) + ", " + cf::plain_number(green) + " nelle " +
+        cf::plain_number(n.green) + " verdi, " + cf::plain_number(red) + " nelle " +
+        cf::plain_number(n.red) + " rosse, " + cf::plain_number(n.per_container) + " in una sola.");
 
     path.frame.score.reset_errors();
     state.level = 13.0f;

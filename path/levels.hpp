@@ -2,12 +2,17 @@
 #pragma once
 // The exercises of the levels and the pictures they start from.
 
+#include <string>
+#include <string_view>
+
 #include "path_program.hpp"
 
 namespace level_path {
 
 // The picture: D containers side by side, N green and D-N red, each with an arrow under it.
 void draw_containers(PathProgram& path);
+// What a listener hears of it: "Ci sono 9 confezioni: 4 verdi e 5 rosse."
+std::string containers_words(float all, float green, float red, std::string_view container);
 // K drawn at random and the line that tells what the containers hold.
 void show_contents(PathProgram& path);
 

@@ -3,6 +3,7 @@
 // value K, N boxes worth N x K. The header row spells the chain (total, total : D, K, K x N)
 // and the pupil fills it in number by number while the boxes fill and the arrows grow; then the
 // same results are asked again beside the picture and as fractions of the total.
+#include "common_frame/number_text.hpp"
 #include "problem_modes.hpp"
 
 namespace problems {
@@ -34,6 +35,9 @@ void ProblemModes::lesson() {
     grow_arrow(10.0f, 48.0f * n + 7.0f, 110.0f, 1.0f);
     pause_line();
     grow_arrow(10.0f, 48.0f * d + 7.0f, 100.0f, 1.0f);
+    const std::string nn = cf::plain_number(n), dd = cf::plain_number(d);
+    const std::string arrows = "Una freccia copre le prime " + nn + " e una tutte le " + dd + ".";
+    describe_boxes(arrows);
 
     // The chain: the total, divided by the denominator, gives the unit value.
     show_header(chain_text(ChainStage::Total, p));
@@ -52,9 +56,11 @@ void ProblemModes::lesson() {
 
     // One box is worth the unit value.
     grow_arrow(10.0f, 55.0f, 140.0f, 1.0f);
+    describe_boxes(arrows + " Una freccia indica la prima scatola: sotto di lei va il suo valore.");
     ask_number(k, 20.0f, 3.0f);
     pause_line();
     screen.fill_box(10.0f, 100.0f, 58.0f, 160.0f, 1.0f);
+    describe_boxes(arrows + " La prima scatola è colorata.");
     pause_line();
     print_at(screen, 20.0f, 3.0f, k);
     grow_arrow(10.0f, 58.0f, 140.0f, 0.0f);
@@ -73,6 +79,8 @@ void ProblemModes::lesson() {
     screen.fill_box(10.0f, 100.0f, 48.0f * n + 10.0f, 160.0f, 1.0f);
     grow_arrow(10.0f, 48.0f * n + 7.0f, 110.0f, 0.0f);
     grow_arrow(10.0f, 48.0f * d + 7.0f, 100.0f, 1.0f);
+    const std::string taken = cf::plain_number(n) + (n == 1.0f ? " è colorata" : " sono colorate");
+    describe_boxes("Le prime " + taken + ". " + arrows);
     print_at(screen, 12.0f, 6.0f * d, p.total);
     show_header(chain_text(ChainStage::Result, p));
     if (state.with_help) {
@@ -89,10 +97,16 @@ void ProblemModes::lesson() {
         box_outline(box, 1.0f);
         print_at(screen, 20.0f, 6.0f * box, k);
     }
+    const std::string each = "Sotto ogni scatola c'è il suo valore.";
+    describe_boxes("Le prime " + taken + ". " + each + " Alla fine delle prime " + nn +
+                   " va il loro valore.");
     ask_number(p.taken_value(), 16.0f, 6.0f * n - 1.0f);
     print_at(screen, 8.0f, 1.0f, k, " x ", p.rest, " = ");
     ask_number(p.rest_value(), 8.0f, 14.0f);
     grow_arrow(48.0f * n + 10.0f, 48.0f * d + 7.0f, 130.0f, 1.0f);
+    const std::string rest = cf::plain_number(p.rest);
+    describe_boxes("Le prime " + taken + ". " + each + " Una freccia copre le ultime " + rest +
+                   ": alla sua fine va il loro valore.");
     ask_number(p.rest_value(), 15.0f, 6.0f * d - 2.0f);
     print_at(screen, 10.0f, 1.0f, p.total, " - ", p.taken_value(), " = ");
     ask_number(p.rest_value(), 10.0f, 16.0f);
@@ -116,6 +130,9 @@ void ProblemModes::lesson() {
     grow_arrow(10.0f, 48.0f * n + 7.0f, 110.0f, 1.0f);
     pause_line();
     print_at(screen, 14.0f, 6.0f * n - 3.0f, p.taken_value());
+    describe_boxes("Sotto la prima c'è il suo valore; frecce coprono la prima, le prime " + nn +
+                   ", le ultime " + rest + " e tutte le " + dd +
+                   ", e alla fine di ognuna c'è il suo valore.");
     pause_line();
 
     // The same results as fractions of the total: the parts taken, the rest, one part, all.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the lesson: the header rows with the computation chain, the boxes that stand
 // for the equal parts of the total, and the arrows that grow over them.
+#include "common_frame/number_text.hpp"
 #include "problem_modes.hpp"
 
 namespace problems {
@@ -60,6 +61,13 @@ void ProblemModes::draw_boxes() {
         box_outline(k, 1.0f);
         print_at(screen, 22.0f, 6.0f * k, k);
     }
+    describe_boxes();
+}
+
+void ProblemModes::describe_boxes(const std::string& more) {
+    const std::string d = cf::plain_number(state.numbers.denominator);
+    frame.describe_picture("Ci sono " + d + " scatole uguali, numerate da 1 a " + d + "." +
+                           (more.empty() ? "" : " " + more));
 }
 
 }  // namespace problems

@@ -121,6 +121,9 @@ public:
     void grow_arrow(float xa, float xb, float y, float colour);
     void box_outline(float k, float colour);
     void draw_boxes();
+    // What a listener hears of the boxes: how many there are, then `more` (the arrows, the filled
+    // boxes, the number missing).
+    void describe_boxes(const std::string& more = "");
 
     cf::Screen& screen;
     cf::ProgramFrame frame;

@@ -3,7 +3,9 @@
 // then the pupil gives the unit fraction four new values, each different from the earlier ones,
 // and the same results are asked with each.
 #include <algorithm>
+#include <string>
 
+#include "common_frame/number_text.hpp"
 #include "problem_modes.hpp"
 
 namespace problems {
@@ -17,17 +19,27 @@ constexpr std::size_t kCompared = 3;
 
 void ProblemModes::recap() {
     const ProblemNumbers& p = state.numbers;
+    // Each number beside the boxes goes in turn; the picture tells which one is missing.
+    const auto missing = [&](const std::string& where) {
+        describe_boxes("Manca il numero " + where + ".");
+    };
     blank_cells(screen, 12.0f, 6.0f * p.denominator - 2.0f, 6.0f);
+    missing("alla fine della freccia che copre tutte le " + cf::plain_number(p.denominator) +
+            " scatole");
     ask_number(p.total, 12.0f, 6.0f * p.denominator);
     // With one part taken its value is the unit value, asked just below.
     if (p.numerator != 1.0f) {
         blank_cells(screen, 14.0f, 6.0f * p.numerator - 2.0f, 2.0f);
+        missing("alla fine della freccia che copre le prime " + cf::plain_number(p.numerator));
         ask_number(p.taken_value(), 14.0f, 6.0f * p.numerator - 2.0f);
     }
     blank_cells(screen, 20.0f, 4.0f, 3.0f);
+    missing("sotto la prima scatola");
     ask_number(p.unit_value, 20.0f, 4.0f);
     blank_cells(screen, 17.0f, 6.0f * p.denominator - 3.0f, 3.0f);
+    missing("alla fine della freccia che copre le ultime " + cf::plain_number(p.rest));
     ask_number(p.rest_value(), 17.0f, 6.0f * p.denominator - 3.0f);
+    describe_boxes("Sotto la prima e alla fine di ogni freccia c'è il suo valore.");
 }
 
 float ProblemModes::choose_unit_value() {

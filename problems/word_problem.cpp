@@ -110,6 +110,8 @@ void ProblemModes::word_turn() {
     blank_cells(screen, 12.0f, 6.0f * p.denominator - 2.0f, 6.0f);
     blank_cells(screen, 14.0f, 6.0f * p.numerator - 2.0f, 3.0f);
     blank_cells(screen, 17.0f, 6.0f * p.denominator - 3.0f, 3.0f);
+    if (state.mode == Mode::CompletePath)
+        describe_boxes("Le frecce sono rimaste, senza i loro numeri.");
 
     // The numbers in place of the dots, then the fraction of the rest.
     request.message = "SCRIVI IL NUMERO";

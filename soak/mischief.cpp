@@ -59,7 +59,8 @@ std::string Mischief::next_line() {
     if (q < 780) return kWords[any_word(random_)];
     if (q < 800) return std::string(300, static_cast<char>('0' + q % 10));
     if (q < 820) return "\"" + number() + ",\"" + (q % 2 ? "," : "");
-    if (q < 840) return std::string("\x1b[2J\x07\b\b\b\x11\x12", 10) + number();  // F1 and F2 too
+    // F1, F2 and F3 too.
+    if (q < 840) return std::string("\x1b[2J\x07\b\b\b\x11\x12\x13", 11) + number();
     if (q < 860) return std::string("1\0" "2", 3);
     if (q < 880) return std::string("\xff\xfe\xc3", 3) + number();
     if (q < 900) return noise(40);

@@ -85,6 +85,7 @@ cf::Key SoakDisplay::next_key(const cf::ScreenImage& image) {
         if (c == U'\b' || c == 0x7F) return {cf::Key::Kind::Backspace, 0};
         if (c == 0x11) return {cf::Key::Kind::RepeatAll, 0};
         if (c == 0x12) return {cf::Key::Kind::RepeatQuestion, 0};
+        if (c == 0x13) return {cf::Key::Kind::DescribePicture, 0};
         return {cf::Key::Kind::Character, c};
     }
     in_line_ = false;

@@ -20,7 +20,7 @@ struct Broken : std::runtime_error {
 };
 
 // It also listens: every row the screen says must be something a voice can read, and the
-// typed bytes DC1 and DC2 are F1 and F2, so the repeats are soaked too.
+// typed bytes DC1, DC2 and DC3 are F1, F2 and F3, so the repeats are soaked too.
 class SoakDisplay final : public cf::Display, public cf::Speech {
 public:
     SoakDisplay(Mischief& mischief, std::uint64_t lines, float clock_start, float clock_step);

@@ -4,6 +4,8 @@
 # only voice writes each message it is given into a file, with the language it was asked for:
 #   - the credits and the menu are said as the headless run says them, in Italian, in order;
 #     F1 says the whole menu again, top to bottom, and F2 its question;
+#   - F3 says what the picture shows, in the window and in a text terminal (the road of the first
+#     exercise);
 #   - when the service goes away during the run, the program goes on and ends normally;
 #   - with no service at all, the program runs as before, says so in one line on standard
 #     error, and ends with status 0; in a text terminal that line comes after the terminal has
@@ -77,6 +79,13 @@ said_before() {  # screen number
 }
 credits_said=$(said_before 1)
 menu_said=$(said_before 2)
+# The first exercise's road, as its first read describes it.
+road="it|La strada non è ancora divisa."
+road_said=$(printf '\n1\n' | "$program" --headless --voice --clock=36000 | awk '
+    /^=== screen / { if (++seen == 3) exit; delete lines; count = 0; next }
+    /^=== say / { lines[++count] = substr($0, 9) }
+    END { for (i = 1; i <= count; i++) print "it|" lines[i] }')
+grep -qxF "$road" <<<"$road_said" || fail "the headless run does not describe the road: $road_said"
 [ "$(wc -l <<<"$credits_said")" -ge 3 ] || fail "the headless run says too little: $headless"
 [ "$(wc -l <<<"$menu_said")" -ge 5 ] || fail "the headless run says too little on the menu"
 # The menu says its rows top to bottom, except the legend below the question: the legend comes
@@ -133,6 +142,12 @@ key F1
 expect_said "F1 at the menu" "$credits_said"$'\n'"$menu_said"$'\n'"$whole_menu"
 key F2
 expect_said "F2 at the menu" "$credits_said"$'\n'"$menu_said"$'\n'"$whole_menu"$'\n'"$question"
+# The road: its narration describes it; F3 says the description again and types nothing.
+: >"$said"
+{ "$probe" type 1 && "$probe" key Return; } || fail "cannot type"
+expect_said "the road after 1" "$road_said"
+key F3
+expect_said "F3 at the road" "$road_said"$'\n'"$road"
 end_with_m
 [ -s "$work/stderr" ] && fail "the program wrote to standard error with a speech service there"
 
@@ -164,16 +179,21 @@ stderr_is "$notice" || fail "standard error is not the one line: $(cat "$work/st
 # --- No service, in a text terminal: the line waits until the terminal is given back.
 export LC_ALL=C.UTF-8
 unset COLORTERM NO_COLOR TMUX
-cat >"$work/run.sh" <<EOF
+# A terminal run in tmux session $1, its speech service at address $2; it stays when it ends.
+start_terminal() {
+    session=$1
+    cat >"$work/$session.sh" <<EOF
 #!/bin/sh
-SPEECHD_ADDRESS="unix_socket:$work/missing.socket" "$program" --terminal --voice
+SPEECHD_ADDRESS="$2" "$program" --terminal --voice
 echo "DONE \$?"
 exec sleep 120
 EOF
-chmod +x "$work/run.sh"
-t new-session -d -s speech -x 80 -y 25 "$work/run.sh" || fail "tmux did not start"
-pane() { t capture-pane -p -t speech; }
+    chmod +x "$work/$session.sh"
+    t new-session -d -s "$session" -x 80 -y 25 "$work/$session.sh" || fail "tmux did not start"
+}
+pane() { t capture-pane -p -t "$session"; }
 pane_has() { pane | grep -qF -- "$1"; }  # a text cell is two columns: "I N V I O"
+start_terminal speech "unix_socket:$work/missing.socket"
 eventually 20 pane_has "I N V I O" || fail "the credits were not shown in the terminal: $(pane)"
 sleep 1  # time enough for the speech thread to give up
 pane_has "nessun servizio" && fail "the notice was written over the pupil's screen: $(pane)"
@@ -246,5 +266,22 @@ EOF
     wait "$fake_pid" 2>/dev/null
     fake_pid=
 done
+
+# --- F3 in a text terminal, with the service.
+start_service
+: >"$said"
+start_terminal described "unix_socket:$socket"
+pane() { t capture-pane -p -t "$session"; }
+eventually 20 pane_has "I N V I O" || fail "the credits were not shown in the terminal: $(pane)"
+t send-keys -t described Enter
+eventually 20 pane_has "F R A Z I O N I" || fail "the menu was not shown in the terminal: $(pane)"
+t send-keys -t described 1 Enter
+said_road_times() { [ "$(grep -cxF "$road" "$said" 2>/dev/null)" = "$1" ]; }
+eventually 20 said_road_times 1 || fail "the road was not described in the terminal"
+t send-keys -t described F3
+eventually 20 said_road_times 2 || fail "F3 did not describe the road in the terminal"
+[ "$(tail -n 1 "$said")" = "$road" ] || fail "F3 in the terminal said more than the picture"
+t send-keys -t described m Enter
+eventually 20 pane_has "DONE 0" || fail "the terminal run did not end with status 0: $(pane)"
 
 echo "desktop speech: ok"

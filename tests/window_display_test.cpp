@@ -100,6 +100,8 @@ TEST(WindowKeys, KeysThatTypeNothingHaveTheirMeaning) {
     const Case cases[] = {
         {SDLK_F1, KMOD_NONE, false, program(Key::Kind::RepeatAll)},
         {SDLK_F2, KMOD_NONE, false, program(Key::Kind::RepeatQuestion)},
+        {SDLK_F3, KMOD_NONE, false, program(Key::Kind::DescribePicture)},
+        {SDLK_F3, KMOD_NONE, true, {}},
         {SDLK_F1, KMOD_NONE, true, {}},  // held: the screen is not started over and over
         {SDLK_RETURN, KMOD_NONE, false, program(Key::Kind::Enter)},
         {SDLK_KP_ENTER, KMOD_NONE, false, program(Key::Kind::Enter)},
@@ -111,7 +113,7 @@ TEST(WindowKeys, KeysThatTypeNothingHaveTheirMeaning) {
         {SDLK_KP_ENTER, KMOD_RALT, false, fullscreen},
         {SDLK_F11, KMOD_NONE, true, {}},
         {SDLK_a, KMOD_NONE, false, {}},  // characters come as text
-        {SDLK_F3, KMOD_NONE, false, {}},
+        {SDLK_F4, KMOD_NONE, false, {}},
     };
     for (const auto& c : cases) {
         SDL_Keysym key{};

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The workshop in a real window on a virtual X server: the credits are drawn 4:3 and letterboxed
 # whatever the window's shape, the cursor blinks at the prompt, typed keys reach the program and
-# F1 and F2 type nothing, "m" at the menu ends it with status 0, and so does closing the window,
-# which still keeps the row of the exercise under way, as a signal from outside or the X server
-# dying do; with no desktop to show it on, the window is refused at once.
+# F1, F2 and F3 type nothing, "m" at the menu ends it with status 0, and so does closing the
+# window, which still keeps the row of the exercise under way, as a signal from outside or the X
+# server dying do; with no desktop to show it on, the window is refused at once.
 # Usage: window_run_test.sh PROGRAM WINDOW_PROBE. Set WINDOW_TEST_SHOTS=DIR to keep screenshots.
 set -u
 program=$1
@@ -163,12 +163,13 @@ tall_credits() { plane_shows "${credits[@]}" && window_shows 300 10 black && win
 eventually 10 tall_credits || fail "credits in a 600x700 window: not 4:3 between black bars above and below"
 resize 960 720
 
-# F1 and F2 ask to hear the whole screen or the question again and type nothing: the "m" typed
-# after them is echoed in the cursor's cell, and the cursor blinks in the next one.
+# F1, F2 and F3 ask to hear the whole screen, the question or the picture again and type
+# nothing: the "m" typed after them is echoed in the cursor's cell, and the cursor blinks in the
+# next one.
 "$probe" focus "$window"
-{ "$probe" key F1 && "$probe" key F2 && "$probe" type m; } || fail "cannot type"
-eventually 5 plane_shows 251 167 yellow || fail "after F1, F2 and m the cursor is not one cell on"
-eventually 5 plane_shows 251 167 blue || fail "after F1, F2 and m the cursor does not blink one cell on"
+{ "$probe" key F1 && "$probe" key F2 && "$probe" key F3 && "$probe" type m; } || fail "cannot type"
+eventually 5 plane_shows 251 167 yellow || fail "after F1, F2, F3 and m the cursor is not one cell on"
+eventually 5 plane_shows 251 167 blue || fail "after F1, F2, F3 and m the cursor does not blink one cell on"
 shot typed-after-f1-f2
 
 # Any answer at the credits leads to the menu; "m" there ends the program.

@@ -92,6 +92,7 @@ void TilerProblem::first_stage() {
 
     // The days worked are marked across the rectangle, their count under the end of them.
     draw_day_lines(0.0f, (n + 1.0f) * w, kTop, kBottom, 1.0f, true);
+    describe_terrace(n, "segnata", "segnate");
     screen.locate(9.0f, n * w / 8.0f + 2.0f);
     cf::say(screen, n);
     cf::say_at(screen, 3, 64, d);
@@ -104,6 +105,7 @@ void TilerProblem::first_stage() {
 
     // The days worked are filled, and the tiles they took are told.
     screen.fill_box(kLeft, kTop, kLeft + n * w, kBottom, 1.0f);
+    describe_terrace(n, "piastrellata", "piastrellate");
     cf::say_at(screen, 3, 2, n, "/", d);
     clear_row_1();
     cf::say_at(screen, 1, 1, "In  ", n, "giorni sono state usate ", numbers.tiles_laid, " ", unit);
@@ -138,6 +140,7 @@ void TilerProblem::first_stage() {
                "=                INSIEME  piastrelle");
     cf::say_at(screen, 2, 62, "INSIEME ", unit);
     draw_day_lines(0.0f, d * w, kRulerY, kTickTop, 1.0f, true);
+    describe_terrace(1.0f, "piastrellata", "piastrellate");
     ask_number(kQuestions[WorthOfWhole]);
     ask_number(kQuestions[WholeOnPicture]);
 

@@ -4,7 +4,9 @@
 // the tiles laid, the tiles of the whole and those still needed, works the last out as days left
 // times the tiles of one day, and fills in a table of four fractions with their worth.
 #include <array>
+#include <string>
 
+#include "common_frame/number_text.hpp"
 #include "terrace_picture.hpp"
 #include "tiler_problem.hpp"
 
@@ -113,6 +115,11 @@ void TilerProblem::second_stage() {
         {kRight, 43.0f, 484.0f, 40.0f, 1.0f},
     }};
     for (const Segment& s : arrows) screen.draw_line(s.x1, s.y1, s.x2, s.y2, s.colour);
+    describe_terrace(
+        n, "piastrellata", "piastrellate",
+        cf::counted(d - n, "parte è", "parti sono") + " ancora da piastrellare. " +
+            "Una freccia nera corre nella parte piastrellata, una bianca in quella da "
+            "piastrellare; nella parte piastrellata c'è il numero delle piastrelle messe.");
 
     screen.locate(5.0f, n * w / 8.0f - 8.0f);
     cf::say(screen, numbers.tiles_laid);

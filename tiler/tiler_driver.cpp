@@ -2,8 +2,10 @@
 // The program's spine: the credits, the statement of the problem, the pupil's two choices, the
 // random tiles per day, both stages of the solution and the replay.
 #include <cmath>
+#include <string>
 #include <string_view>
 
+#include "common_frame/number_text.hpp"
 #include "terrace_picture.hpp"
 #include "tiler_problem.hpp"
 
@@ -109,6 +111,7 @@ void TilerProblem::choose_days_to_finish() {
     // One short line at the foot of the rectangle between two days, then the ticks of the ruler.
     draw_day_lines(1.0f, days * numbers.day_width, kMarkTop, kBottom, 1.0f, true);
     draw_day_lines(1.0f, days * numbers.day_width, kRulerY, kTickTop, 1.0f, true);
+    describe_terrace(0.0f, "", "");
     cf::say_at(screen, 9, 65, days);
 }
 
@@ -138,9 +141,23 @@ void TilerProblem::draw_tiles_per_day() {
     numbers.tiles_laid = numbers.days_worked * tiles;
 }
 
+void TilerProblem::describe_terrace(float shown, std::string_view one, std::string_view many,
+                                    const std::string& more) {
+    std::string words = "Il terrazzo è diviso in " +
+                        cf::counted(numbers.days_to_finish, "parte uguale", "parti uguali") +
+                        ", una per giorno";
+    if (shown > 0.0f) {
+        words += shown == 1.0f
+                     ? "; la prima è " + std::string(one)
+                     : "; le prime " + cf::plain_number(shown) + " sono " + std::string(many);
+    }
+    frame.describe_picture(words + "." + (more.empty() ? "" : " " + more));
+}
+
 void TilerProblem::draw_set() {
     screen.draw_box(kLeft, kTop, kRight, kBottom, 1.0f);
     screen.draw_line(kLeft, kRulerY, kRight, kRulerY, 1.0f);
+    frame.describe_picture("Il terrazzo non è ancora diviso.");
 }
 
 void TilerProblem::clear_row_1() { cf::blank_at(screen, 1, 1, 80); }

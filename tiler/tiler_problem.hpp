@@ -6,6 +6,7 @@
 // through on a picture of the terrace as a set divided into one fraction per day.
 
 #include <string>
+#include <string_view>
 
 #include "common_frame/program_frame.hpp"
 #include "common_frame/screen.hpp"
@@ -55,6 +56,10 @@ public:
 
     // The terrace as a set: the rectangle and the ruler under it.
     void draw_set();
+    // What a listener hears of the terrace: its parts, one per day, and how the first `shown`
+    // of them look ("segnata" for one, "segnate" for more); `more` follows.
+    void describe_terrace(float shown, std::string_view one, std::string_view many,
+                          const std::string& more = "");
     void clear_row_1();
     // Vertical lines at the day boundaries x = 10 + kW, k = first, first + 1, … while x ≤ limit,
     // from y_from to y_to; with a stroke pause after each when animated.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "common_frame/number_text.hpp"
 #include "whole_from_part.hpp"
 
 namespace whole_from_part {
@@ -52,6 +53,9 @@ private:
     void whole_as_fraction();
     void pause_unchecked();
     void pause_checked();
+    // The set as the picture shows it: cut into the fractions once its ruler is drawn, and how
+    // many of them are marked or filled.
+    void describe(float shown, std::string_view how);
 
     WholeFromPart& program_;
     cf::Screen& screen_;
@@ -65,6 +69,19 @@ private:
 void WorkedSolution::draw_set() {
     screen_.draw_box(kLeft, kUnit, 49.0f * kLeft, 5.0f * kUnit, kInk);
     screen_.draw_line(kLeft, kRulerY, 49.0f * kLeft, kRulerY, kInk);
+    program_.frame.describe_picture("L'insieme è un rettangolo, non ancora diviso.");
+}
+
+void WorkedSolution::describe(float shown, std::string_view how) {
+    std::string words = "L'insieme è diviso in " +
+                        cf::counted(problem_.denominator, "frazione uguale", "frazioni uguali");
+    if (shown > 0.0f) {
+        words += "; " +
+                 (shown == 1.0f ? std::string("la prima è ")
+                                : "le prime " + cf::plain_number(shown) + " sono ") +
+                 std::string(how);
+    }
+    program_.frame.describe_picture(words + ".");
 }
 
 // One tick per fraction, drawn one after the other so the pupil sees the set being divided.
@@ -73,6 +90,7 @@ void WorkedSolution::draw_ruler_ticks() {
         screen_.draw_line(x, kRulerY, x, kTickTop, kInk);
         program_.frame.stroke_pause();
     }
+    describe(0.0f, "");
 }
 
 void WorkedSolution::clear_row_1() { cf::blank_at(screen_, 1, 1, 80); }
@@ -126,6 +144,7 @@ void WorkedSolution::consider_fractions() {
         screen_.draw_line(x, kUnit, x, 5.0f * kUnit, kInk);
         program_.frame.stroke_pause();
     }
+    describe(n, n == 1.0f ? "segnata" : "segnate");
     // Their count, inside the rectangle just right of the last line drawn.
     screen_.locate(5.0f, n * fraction_width_ / 8.0f + 2.0f);
     screen_.print_number(n, cf::End::NewLine);
@@ -134,6 +153,7 @@ void WorkedSolution::consider_fractions() {
     screen_.locate(1.0f, 1.0f);
     screen_.read_answer("invio   ", false);
     screen_.fill_box(kLeft, kUnit, kLeft + n * fraction_width_, 5.0f * kUnit, kInk);
+    describe(n, n == 1.0f ? "colorata" : "colorate");
     cf::say_at(screen_, 3, 2, n, "/", d);
     // The count goes: the fraction N/D now names the filled part.
     screen_.locate(5.0f, n * fraction_width_ / 8.0f + 3.0f);
@@ -186,6 +206,7 @@ void WorkedSolution::the_whole() {
     cf::say_at(screen_, 21, 1, d, "/ ", d, " = ", part_value_, "x", d, "=");
     cf::say_at(screen_, 2, 62, "INSIEME ", problem_.unit);
     draw_ruler_ticks();
+    describe(1.0f, "colorata");
     cf::blank_at(screen_, 21, 40, 12);
     clear_row_1();
     cf::say_at(screen_, 1, 1, "Quanto vale l'INSIEME ", problem_.unit, " ?");

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "exercises.hpp"
+#include "picture_words.hpp"
 #include "road_picture.hpp"
 #include "workshop.hpp"
 
@@ -101,7 +102,15 @@ private:
         }
         // A row of asterisks between the two, which the list of widths then covers.
         for (int col = 1; col <= 70; ++col) cf::say_at(screen_, 11, col, "*");
+        describe();
     }
+
+    // Both rectangles as they stand: their parts and the parts chosen, marked or filled.
+    void describe() {
+        frame_.describe_picture(bar_words("Il primo rettangolo", first_look_) + " " +
+                                bar_words("Il secondo rettangolo", second_look_));
+    }
+    BarLook& look_of(const Rectangle& r) { return &r == &kFirst ? first_look_ : second_look_; }
 
     // The width of a part, from the list; any other value is asked again without a word. The
     // second question is asked over what row 1 still shows.
@@ -118,6 +127,8 @@ private:
     void divide(const Rectangle& r, Fraction& f) {
         draw_road_scale(screen_, f.width, r.tick_top, r.scale_line);
         f.parts = kRoadLength / f.width;
+        look_of(r).parts = f.parts;
+        describe();
         cf::say_at(screen_, r.parts_row, kFractionColumn, f.parts);
         cf::blank_at(screen_, 11, 1, 80);
         cf::blank_at(screen_, 12, 1, 80);
@@ -129,6 +140,8 @@ private:
     // after Enter, filled.
     void mark_chosen(const Rectangle& r, const Fraction& f) {
         draw_travelled_lines(frame_, f.width, f.chosen, r.top, r.bottom);
+        look_of(r) = {f.parts, f.chosen, kMarked};
+        describe();
         const float label = std::nearbyint((f.chosen * f.width + 8.0f) / 8.0f + 2.0f);
         cf::say_at(screen_, r.label_row, static_cast<int>(label), f.chosen);
         cf::say_at(screen_, r.fraction_row, kFractionColumn, f.chosen);
@@ -138,6 +151,8 @@ private:
         screen_.locate(1, 1);
         frame_.ask_text("invio   ", false);
         fill_travelled(screen_, f.width, f.chosen, r.top, r.bottom);
+        look_of(r) = {f.parts, f.chosen, kColoured};
+        describe();
     }
 
     // The two values side by side with their fractions, then the questions: equal or not, and
@@ -173,6 +188,8 @@ private:
     cf::ProgramFrame& frame_;
     Fraction first_;
     Fraction second_;
+    BarLook first_look_;
+    BarLook second_look_;
 };
 
 }  // namespace

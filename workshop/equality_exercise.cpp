@@ -7,6 +7,7 @@
 
 #include "common_frame/workshop_panels.hpp"
 #include "exercises.hpp"
+#include "picture_words.hpp"
 #include "row_wipe.hpp"
 #include "scale_choice.hpp"
 #include "workshop.hpp"
@@ -50,14 +51,21 @@ private:
         screen_.set_mode(cf::GraphicsMode::Mono640);
         frame_.show_legend();
         draw_bar(kFirstBar);
+        first_look_ = {};
+        second_look_ = {};
+        describe(false);
         cf::say_at(screen_, 11, 1, kScaleChoices);
         choose_step();
         draw_ticks(kFirstBar, step_);
         cf::say_at(screen_, 9, 65, kScaleLength / step_);
         first_parts_ = kScaleLength / step_;
+        first_look_.parts = first_parts_;
+        describe(false);
         wipe_rows(screen_, 11, 12);
         choose_filled_parts();
         draw_strokes(kFirstBar, step_, filled_parts_);
+        first_look_ = {first_parts_, filled_parts_, kMarked};
+        describe(false);
         // The number of filled fractions just right of them, and the fraction K/D at the right.
         screen_.locate(6.0f, (filled_parts_ * step_ + 8.0f) / 8.0f + 2.0f);
         cf::say(screen_, filled_parts_);
@@ -68,6 +76,8 @@ private:
         screen_.locate(1, 1);
         frame_.ask_text("invio   ", false);
         fill_bar(kFirstBar, filled_parts_ * step_);
+        first_look_.look = kColoured;
+        describe(false);
         do {
             refinement();
         } while (w_.turn_count != kRefinements);
@@ -105,6 +115,8 @@ private:
         split_step_ = step_ / split_factor_;
         draw_ticks(kSecondBar, split_step_);
         split_parts_ = kScaleLength / split_step_;
+        second_look_ = {split_parts_, 0.0f, kColoured};
+        describe(true);
         cf::say_at(screen_, 20, 65, split_parts_);
         wipe_rows(screen_, 1, 1);
         cf::say_at(screen_, 21, 1, "CONSIDERIAMO ", filled_parts_ * split_factor_, " DELLE ",
@@ -115,6 +127,8 @@ private:
 
         split_filled_ = filled_parts_ * split_factor_;
         draw_strokes(kSecondBar, split_step_, split_filled_);
+        second_look_ = {split_parts_, split_filled_, kMarked};
+        describe(true);
         screen_.locate(15.0f, (split_filled_ * split_step_ + 8.0f) / 8.0f + 2.0f);
         cf::say(screen_, split_filled_);
         cf::say_at(screen_, 14, 65, split_filled_);
@@ -125,6 +139,8 @@ private:
         frame_.ask_text("invio   ", false);
         wipe_rows(screen_, 19, 22);
         fill_bar(kSecondBar, split_filled_ * split_step_);
+        second_look_.look = kColoured;
+        describe(true);
 
         compare_values();
         screen_.locate(22, 1);
@@ -201,6 +217,15 @@ private:
     void draw_second_bar() {
         draw_bar(kSecondBar);
         cf::say_at(screen_, 10, 1, std::string(70, '*'));
+        second_look_ = {};
+        describe(true);
+    }
+
+    // The first rectangle and, once it is drawn, the second, as the picture shows them now.
+    void describe(bool with_second) {
+        std::string words = bar_words("Il primo rettangolo", first_look_);
+        if (with_second) words += " " + bar_words("Il secondo rettangolo", second_look_);
+        frame_.describe_picture(words);
     }
 
     void draw_ticks(const Bar& bar, float step) {
@@ -235,6 +260,8 @@ private:
     float split_filled_ = 0.0f;  // F
     float first_value_ = 0.0f;   // X
     float second_value_ = 0.0f;  // Y
+    BarLook first_look_;
+    BarLook second_look_;
 };
 
 }  // namespace

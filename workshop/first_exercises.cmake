@@ -2,6 +2,7 @@
 # Exercises 1 to 4 (the chain from the road to the sums on the wall) and their tests.
 set(FIRST_EXERCISE_SOURCES
   road_picture.cpp
+  picture_words.cpp
   road_exercise.cpp
   comparison_exercise.cpp
   tiled_wall.cpp

@@ -9,6 +9,7 @@
 #include "common_frame/number_text.hpp"
 #include "common_frame/workshop_panels.hpp"
 #include "exercises.hpp"
+#include "picture_words.hpp"
 #include "road_picture.hpp"
 #include "workshop.hpp"
 
@@ -25,6 +26,7 @@ constexpr float kRoadTop = 10.0f;
 constexpr float kRoadBottom = 50.0f;
 constexpr float kScaleLine = 70.0f;
 constexpr float kTickTop = 60.0f;
+constexpr std::string_view kRoadDivided = "La strada è divisa";
 
 struct TermName {
     int row;
@@ -64,6 +66,7 @@ private:
     void draw_road() {
         screen_.draw_box(kRoadStart, kRoadTop, kRoadEnd, kRoadBottom, kRoadColour);
         screen_.draw_line(kRoadStart, kScaleLine, kRoadEnd, kScaleLine, kRoadColour);
+        frame_.describe_picture("La strada non è ancora divisa.");
     }
 
     // The width of one stretch, from the list; any other value is asked again without a word.
@@ -79,6 +82,7 @@ private:
         }
         draw_road_scale(screen_, w_.scale_step, kTickTop, kScaleLine);
         road_parts_ = kRoadLength / w_.scale_step;
+        frame_.describe_picture(divided_bar(kRoadDivided, road_parts_));
         cf::say_at(screen_, 9, 65, road_parts_);
         cf::blank_at(screen_, 13, 1, 80);
         cf::blank_at(screen_, 14, 1, 80);
@@ -100,6 +104,7 @@ private:
     void mark_travelled() {
         const float width = w_.scale_step;
         draw_travelled_lines(frame_, width, travelled_parts_, kRoadTop, kRoadBottom);
+        frame_.describe_picture(divided_bar(kRoadDivided, road_parts_, travelled_parts_, kMarked));
         cf::say_at(screen_, 7, travelled_label_column(), travelled_parts_);
         cf::say_at(screen_, 5, 70, travelled_parts_);
         cf::say_at(screen_, 6, 70, "-----");
@@ -108,6 +113,7 @@ private:
         screen_.locate(1, 1);
         frame_.ask_text("invio   ", false);
         fill_travelled(screen_, width, travelled_parts_, kRoadTop, kRoadBottom);
+        frame_.describe_picture(divided_bar(kRoadDivided, road_parts_, travelled_parts_));
     }
 
     // The number of travelled stretches goes under the end of the travelled part. Wide

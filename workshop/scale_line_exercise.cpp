@@ -3,9 +3,11 @@
 // X the pupil types draws a line of X tenths above or below it in one growing picture, compared
 // with 10/10 by a sign. The first turns of the program show the sign; later ones ask for it.
 #include <string>
+#include <vector>
 
 #include "common_frame/workshop_panels.hpp"
 #include "exercises.hpp"
+#include "picture_words.hpp"
 #include "scale_turn.hpp"
 #include "workshop.hpp"
 
@@ -33,6 +35,7 @@ public:
     void run() {
         open_scale_exercise(w_);
         tenths_line(kUnitTenths, 1.0f, 2.0f);  // the unit, on the title screen only
+        frame_.describe_picture("Una linea verde di 10 decimi, con un punto rosso a ogni decimo.");
         show_scale_title(w_);
         screen_.clear();
         frame_.show_legend();
@@ -53,6 +56,12 @@ private:
     void turn() {
         const float tenths = ask_scale_number(w_, kTenthsQuestion);
         tenths_line(tenths, 2.0f, 1.0f);
+        drawn_.push_back(tenths);
+        frame_.describe_picture(
+            (drawn_.size() == 1
+                 ? "Una linea rossa di " + number_list(drawn_) + " decimi"
+                 : "Linee rosse di " + number_list(drawn_) + " decimi, una sopra l'altra") +
+            ", con un punto verde a ogni decimo.");
         show_comparison(tenths);
         w_.turn_count += 1.0f;
         if (w_.turn_count < kFirstAskingTurn) return;
@@ -88,6 +97,7 @@ private:
     cf::Screen& screen_;
     cf::ProgramFrame& frame_;
     std::string expected_sign_;
+    std::vector<float> drawn_;  // the tenths of each line drawn, in order
 };
 
 }  // namespace

@@ -3,8 +3,11 @@
 // types, the ratio X/30 is shown with the sides and the area of the rectangle scaled by it, and
 // a new figure is drawn. Nothing is judged.
 #include <cmath>
+#include <vector>
 
+#include "common_frame/number_text.hpp"
 #include "exercises.hpp"
+#include "picture_words.hpp"
 #include "scale_figure.hpp"
 #include "scale_turn.hpp"
 #include "workshop.hpp"
@@ -38,6 +41,7 @@ public:
         cf::say_at(screen_, 21, 1, "lati 1° rettangolo");
         cf::say_at(screen_, 22, 1, "30  e 40 ** area= 1200");
         scale_figure(screen_, kShortSide, kShortSide, 1.0f);
+        describe();
         cf::say_at(screen_, 20, 21, "scrivi un numero");
         for (;;) turn();
     }
@@ -73,10 +77,26 @@ private:
         cf::say_at(screen_, 10, 30, std::floor(long_side * short_side));
         // Unlike the squares, the figure is not stretched: the printed sides tell the scale.
         scale_figure(screen_, x, x, 2.0f);
+        numbers_.push_back(x);
+        describe();
+    }
+
+    // The first rectangle and the figures drawn since for each number typed, from its corner.
+    void describe() {
+        std::string words = "Il primo rettangolo, verde, ha i lati " +
+                            cf::plain_number(kShortSide) + " e " + cf::plain_number(kLongSide) +
+                            ".";
+        if (!numbers_.empty()) {
+            words += numbers_.size() == 1 ? " Dallo stesso angolo, una figura rossa per il numero "
+                                          : " Dallo stesso angolo, figure rosse per i numeri ";
+            words += number_list(numbers_) + ".";
+        }
+        w_.frame.describe_picture(words);
     }
 
     Workshop& w_;
     cf::Screen& screen_;
+    std::vector<float> numbers_;  // the numbers typed, in the order their figures were drawn
 };
 
 }  // namespace

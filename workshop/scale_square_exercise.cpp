@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Squares in scale: a first square of side 30, and for every side X the pupil types a new square
 // from the same corner, with the ratio X/30 beside it. Nothing is judged: a drawing board.
+#include <vector>
+
+#include "common_frame/number_text.hpp"
 #include "exercises.hpp"
+#include "picture_words.hpp"
 #include "scale_figure.hpp"
 #include "scale_turn.hpp"
 #include "workshop.hpp"
@@ -35,6 +39,7 @@ public:
         w_.frame.show_legend();
         cf::say_at(screen_, 22, 1, "lato 1° quadrato=30");
         scale_figure(screen_, width_, height_, 1.0f);
+        describe();
         cf::blank_at(screen_, 21, 3, 31);
         for (;;) turn();
     }
@@ -52,12 +57,27 @@ private:
         cf::blank_at(screen_, 1, 22, 19);  // nothing of a longer side before stays beside it
         cf::say_at(screen_, 1, 22, side);
         scale_figure(screen_, width_, height_, 2.0f);
+        sides_.push_back(side);
+        describe();
+    }
+
+    // The first square and the sides of the ones drawn since, all from the same corner.
+    void describe() {
+        std::string words =
+            "Il primo quadrato, verde, ha il lato di " + cf::plain_number(kFirstSide) + ".";
+        if (!sides_.empty()) {
+            words += sides_.size() == 1 ? " Dallo stesso angolo, un quadrato rosso di lato "
+                                        : " Dallo stesso angolo, quadrati rossi di lato ";
+            words += number_list(sides_) + ".";
+        }
+        w_.frame.describe_picture(words);
     }
 
     Workshop& w_;
     cf::Screen& screen_;
     float height_ = kFirstSide;
     float width_ = kFirstWidth;
+    std::vector<float> sides_;  // the sides typed, in the order the squares were drawn
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The pauses, questions and pictures every step of the tank cycle uses.
 #include "tank_cycle.hpp"
 
+#include "common_frame/number_text.hpp"
 #include "common_frame/workshop_panels.hpp"
 #include "row_wipe.hpp"
 #include "scale_choice.hpp"
@@ -62,9 +63,37 @@ void TankCycle::locate_by_content(int row) {
     screen_.locate(static_cast<float>(row), content_column_);
 }
 
+void TankCycle::describe_tank(const std::string& words) {
+    tank_words_ = words;
+    frame_.describe_picture(second_bar_words_.empty() ? tank_words_
+                                                      : tank_words_ + " " + second_bar_words_);
+}
+
+void TankCycle::describe_second_bar(const BarLook& bar) {
+    second_bar_words_ = bar_words("Sotto, la seconda barra", bar, "divisa");
+    describe_tank(tank_words_);
+}
+
+void TankCycle::describe_content(float quarters, float black) {
+    std::string words = "Del serbatoio resta solo il contenuto dell'inizio del viaggio, " +
+                        cf::counted(filled_parts_, "parte piena", "parti piene") +
+                        " senza divisioni";
+    if (quarters > 0.0f) {
+        words = "Del serbatoio resta solo il contenuto dell'inizio del viaggio, diviso in " +
+                cf::counted(quarters, "quarto uguale", "quarti uguali");
+        if (black > 0.0f) {
+            words += ": " + cf::counted(black, "quarto è nero", "quarti sono neri") + " e " +
+                     cf::counted(quarters - black, "quarto è pieno", "quarti sono pieni");
+        }
+    }
+    describe_tank(words + ".");
+}
+
 void TankCycle::draw_tank() {
     screen_.draw_box(kLeft, kTankTop, kRight, kTankBottom, 1.0f);
     screen_.draw_line(kLeft, kTankScale, kRight, kTankScale, 1.0f);
+    second_bar_words_.clear();
+    describe_tank(BarLook{});
 }
 
 void TankCycle::draw_tank_ticks() {
@@ -100,17 +129,21 @@ void TankCycle::blink_consumed_part() {
         screen_.draw_box(kLeft, kTankTop, right, kTankBottom, 1.0f);
         screen_.pause(kBlinkSeconds);
     }
+    // The black part is three of the content's four quarters.
+    describe_content(4.0f, 3.0f);
 }
 
 void TankCycle::draw_second_bar() {
     screen_.draw_box(kLeft, kBarTop, kRight, kBarBottom, 1.0f);
     screen_.draw_line(kLeft, kBarScale, kRight, kBarScale, 1.0f);
+    describe_second_bar({});
 }
 
 void TankCycle::draw_second_bar_ticks() {
     for (float x = kLeft; x <= kRight; x += small_step_) {
         screen_.draw_line(x, kBarTicks, x, kBarScale, 1.0f);
     }
+    describe_second_bar({small_parts_, 0.0f, kColoured});
 }
 
 void TankCycle::take_strokes() {
@@ -121,10 +154,12 @@ void TankCycle::take_strokes() {
         screen_.draw_line(x, kBarTop, x, kBarBottom, 1.0f);
         frame_.stroke_pause();
     }
+    describe_second_bar({small_parts_, taken_parts_, kMarked});
 }
 
 void TankCycle::fill_taken_part() {
     screen_.fill_box(kLeft, kBarTop, taken_parts_ * small_step_ + kLeft, kBarBottom, 1.0f);
+    describe_second_bar({small_parts_, taken_parts_, kColoured});
 }
 
 void TankCycle::fill_strokes() {
@@ -135,10 +170,12 @@ void TankCycle::fill_strokes() {
         screen_.draw_line(x, kTankTop, x, kTankBottom, 1.0f);
         frame_.stroke_pause();
     }
+    describe_tank({tank_parts_, filled_parts_, kMarked});
 }
 
 void TankCycle::fill_first_fraction() {
     screen_.fill_box(kLeft, kTankTop, step_ + kLeft, kTankBottom, 1.0f);
+    describe_tank({tank_parts_, 1.0f, kFull});
 }
 
 }  // namespace workshop

@@ -6,7 +6,10 @@
 // content on the tank, then as the product 3/4 x K/D on a second bar cut four times finer, and
 // the cycle ends with a recap on the tank.
 
+#include <string>
+
 #include "common_frame/program_frame.hpp"
+#include "picture_words.hpp"
 
 namespace workshop {
 
@@ -60,6 +63,13 @@ private:
     void draw_second_bar_ticks();
     void take_strokes();
     void fill_taken_part();
+    // What the picture shows: the tank (or what is left of it) and the second bar.
+    void describe_tank(const std::string& words);
+    void describe_tank(const BarLook& tank) { describe_tank(bar_words("Il serbatoio", tank)); }
+    void describe_second_bar(const BarLook& bar);
+    // The content alone, the tank's outline and scale wiped: `quarters` 0 for no quarter lines,
+    // and `black` quarters consumed.
+    void describe_content(float quarters, float black);
 
     Workshop& w_;
     cf::Screen& screen_;
@@ -72,6 +82,8 @@ private:
     float small_step_ = 0.0f;      // s: width in pixels of one of them
     float taken_parts_ = 0.0f;     // 3*K: those that stand for the consumed fuel
     float content_column_ = 0.0f;  // c: the text column just right of the content
+    std::string tank_words_;       // the tank as the picture shows it now
+    std::string second_bar_words_;  // the second bar, once drawn
 };
 
 }  // namespace workshop

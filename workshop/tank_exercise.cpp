@@ -48,6 +48,7 @@ void TankCycle::choose_fractions() {
     } while (!cuts_scale_evenly(step_));
     draw_tank_ticks();
     tank_parts_ = kScaleLength / step_;
+    describe_tank({tank_parts_, 0.0f, kColoured});
     cf::say_at(screen_, 9, 65, tank_parts_);
     cf::say_at(screen_, 16, 1, "il serbatoio può contenere ", capacity(), " litri");
     cf::say_at(screen_, 18, 1, "il serbatoio non è pieno ,scegli tu quante delle ", tank_parts_,
@@ -104,6 +105,7 @@ void TankCycle::ask_tank_litres() {
                    content(), " litri       ");
     }
     fill_content(1.0f);
+    describe_tank({tank_parts_, filled_parts_, kFull});
     cf::say_at(screen_, 5, 3, content(), "litri");
     standard_pause();
     w_.turn_count += 1.0f;
@@ -124,8 +126,10 @@ void TankCycle::tell_the_trip() {
     taken_parts_ = 3.0f * filled_parts_;
     wipe_with_legend(19, 22);
     wipe_rows(screen_, 1, 9);
+    describe_tank("Il serbatoio non si vede più.");
     standard_pause();
     fill_content(1.0f);
+    describe_content(0.0f, 0.0f);
     cf::say_at(screen_, 19, 1,
                "questi erano i litri contenuti nel serbatoio all'inizio del viaggio");
     standard_pause();
@@ -133,6 +137,7 @@ void TankCycle::tell_the_trip() {
 
 void TankCycle::write_four_ways() {
     draw_quarter_lines(0.0f);
+    describe_content(4.0f, 0.0f);
     locate_by_content(2);
     cf::say(screen_, "4/4 dei litri contenuti nel serbatoio");
     standard_pause();

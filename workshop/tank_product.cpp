@@ -59,6 +59,7 @@ void TankCycle::ask_small_part_litres() {
     fill_taken_part();
     standard_pause();
     wipe_rows(screen_, 1, 9);
+    describe_tank("Sopra la seconda barra non c'è più nulla.");
     standard_pause();
     cf::say_at(screen_, 10, 1, 1.0f, "/", small_parts_, " DI", capacity(),
                "=" + std::string(51, ' '));
@@ -77,8 +78,10 @@ void TankCycle::ask_small_part_litres() {
 
 void TankCycle::recap() {
     fill_content(1.0f);
+    describe_content(0.0f, 0.0f);
     standard_pause();
     draw_quarter_lines(0.0f);
+    describe_content(4.0f, 0.0f);
     standard_pause();
     locate_by_content(4);
     cf::say(screen_, filled_parts_, "/", tank_parts_, "di ", capacity(), " litri");

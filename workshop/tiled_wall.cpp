@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "common_frame/number_text.hpp"
 #include "divisions.hpp"
+#include "picture_words.hpp"
 #include "workshop.hpp"
 
 namespace workshop {
@@ -25,6 +27,9 @@ constexpr float kLineColour = 3.0f;
 constexpr float kTileColour = 2.0f;
 
 constexpr int kTextColumns = 40;
+
+constexpr std::string_view kWallDivided = "Il muro è diviso";
+constexpr PartsLook kTiledLook = {"piastrellata, in rosso", "piastrellate, in rosso"};
 
 }  // namespace
 
@@ -47,6 +52,7 @@ void TiledWall::open(cf::GraphicsMode mode, std::string_view title) {
 void TiledWall::draw_outline() {
     screen_.draw_box(kWallLeft, kWallTop, kWallRight, kWallBottom, kOutlineColour);
     screen_.draw_line(kWallLeft, kScaleLine, kWallRight, kScaleLine, kLineColour);
+    frame_.describe_picture("Il muro non è ancora diviso.");
 }
 
 void TiledWall::draw_columns() {
@@ -57,6 +63,14 @@ void TiledWall::draw_columns() {
 void TiledWall::draw_tile_rows() {
     each_division(kWallTop, kTileRowHeight, kWallBottom,
                   [&](float y) { screen_.draw_line(kWallLeft, y, kWallRight, y, kLineColour); });
+    // Each column of the wall is cut into as many tiles as the rows drawn.
+    const float rows = (kWallBottom - kWallTop) / kTileRowHeight;
+    frame_.describe_picture(
+        "Il muro ha " + cf::plain_number(rows) + " file di " +
+        cf::counted(kWallParts, "piastrella", "piastrelle") + ", " +
+        cf::plain_number(rows * kWallParts) + " in tutto; " +
+        cf::counted(rows * tiled_, "piastrella è posata", "piastrelle sono posate") +
+        ", in rosso.");
 }
 
 void TiledWall::show_scale() {
@@ -67,6 +81,9 @@ void TiledWall::show_scale() {
         cf::say_at(screen_, 17, static_cast<int>(5.0f * i - 1.0f), i);
     }
     for (int row : {21, 22, 20}) cf::blank_at(screen_, row, 1, kTextColumns);
+    frame_.describe_picture("Sotto il muro, una scala lo divide in " +
+                            cf::counted(kWallParts, "parte uguale", "parti uguali") +
+                            ", numerate da 1 a " + cf::plain_number(kWallParts) + ".");
 }
 
 void TiledWall::clear_top() { cf::blank_at(screen_, 1, 1, 2 * kTextColumns); }
@@ -93,6 +110,8 @@ void TiledWall::tile_columns(float tiled, std::string_view bar) {
                       screen_.draw_line(x, kWallTop, x, kWallBottom, kLineColour);
                       frame_.stroke_pause();
                   });
+    tiled_ = tiled;
+    frame_.describe_picture(divided_bar(kWallDivided, kWallParts, tiled, kMarked));
     const float label = std::nearbyint((kColumnWidth * tiled + 8.0f) / 8.0f - 1.0f);
     cf::say_at(screen_, 10, static_cast<int>(label), tiled);
     cf::say_at(screen_, 5, 35, kWallParts);
@@ -103,6 +122,9 @@ void TiledWall::tile_columns(float tiled, std::string_view bar) {
     frame_.ask_text("invio   ", false);
     screen_.fill_box(kWallLeft, kWallTop, kColumnWidth * tiled + kWallLeft, kWallBottom,
                      kTileColour);
+    frame_.describe_picture(divided_bar(kWallDivided, kWallParts, tiled, kTiledLook) + " " +
+                            cf::counted(kWallParts - tiled, "parte è", "parti sono") +
+                            " senza piastrelle.");
 }
 
 void TiledWall::ask_parts() {

@@ -69,6 +69,7 @@ private:
     cf::Screen& screen_;
     cf::ProgramFrame& frame_;
     const cf::PanelLayout& panel_;
+    float tiled_ = 0.0f;  // the columns tiled, once the pupil has chosen them
 };
 
 }  // namespace workshop

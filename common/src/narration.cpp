@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid_reading.hpp"
+#include "utf8.hpp"
 
 namespace cf {
 
@@ -170,8 +171,14 @@ std::vector<std::string> question_rows(const TextGrid& now, const PromptPlace& p
     return out;
 }
 
+std::vector<std::string> picture_rows(std::string_view description) {
+    std::vector<std::string> out;
+    add_if_spoken(out, ReadText{decode_utf8(description), {}});
+    return out;
+}
+
 std::vector<std::string> narration_rows(const TextGrid& before, const TextGrid& now,
-                                        const PromptPlace& prompt) {
+                                        const PromptPlace& prompt, std::string_view picture) {
     const GridReading reading(now);
     std::vector<std::string> out;
     const int first = std::max(1, std::min(prompt.prompt_row, prompt.cursor_row));
@@ -184,6 +191,7 @@ std::vector<std::string> narration_rows(const TextGrid& before, const TextGrid& 
             changed = changed || !same_row(before, now, other);
         if (changed) add_if_spoken(out, reading.row(row));
     }
+    if (!picture.empty()) add_if_spoken(out, ReadText{decode_utf8(picture), {}});
     for (std::string& q : question_rows(now, prompt)) out.push_back(std::move(q));
     return out;
 }

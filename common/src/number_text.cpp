@@ -239,4 +239,18 @@ bool is_number(std::string_view text) {
     return s.has_digits && s.consumed == text.size();
 }
 
+std::string plain_number(float x) {
+    std::string out;
+    for (const char c : format_number(x)) {
+        if (c != ' ') out += c;
+    }
+    const std::size_t point = out.find('.');
+    if (point == 0 || (point == 1 && out[0] == '-')) out.insert(point, "0");
+    return out;
+}
+
+std::string counted(float n, std::string_view one, std::string_view many) {
+    return plain_number(n) + " " + std::string(n == 1.0f ? one : many);
+}
+
 }  // namespace cf

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common_frame/glyphs.hpp"
 #include "common_frame/narration.hpp"
@@ -18,6 +19,23 @@ constexpr int kZoneWidth = 14;
 constexpr int kScrollRows = 24;  // rows 1 to 24 scroll; row 25 stays
 
 bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
+
+// What F3 says where the program has described no picture.
+constexpr std::string_view kNoPicture = "Nessun disegno da descrivere.";
+
+// The keys that ask to hear something again (F1, F2, F3) and what each asks for.
+std::optional<Utterance> asked_again(Key::Kind kind) {
+    switch (kind) {
+        case Key::Kind::RepeatAll:
+            return Utterance::RepeatAll;
+        case Key::Kind::RepeatQuestion:
+            return Utterance::RepeatQuestion;
+        case Key::Kind::DescribePicture:
+            return Utterance::DescribePicture;
+        default:
+            return std::nullopt;
+    }
+}
 }  // namespace
 
 Screen::Screen(Display& display)
@@ -37,6 +55,7 @@ void Screen::set_mode(GraphicsMode mode) {
     kinds_.assign(cells_.size(), CellKind::Text);
     row_ = 1;
     col_ = 1;
+    picture_.clear();
     forget_spoken_grid();
     touch();
 }
@@ -52,6 +71,7 @@ void Screen::clear() {
     std::fill(kinds_.begin(), kinds_.end(), CellKind::Text);
     row_ = 1;
     col_ = 1;
+    picture_.clear();
     forget_spoken_grid();
     touch();
 }
@@ -162,21 +182,43 @@ void Screen::print_using(std::string_view picture, float x, End end) {
     writing_ = CellKind::Text;
 }
 
-void Screen::forget_spoken_grid() { spoken_cells_.clear(); }
+void Screen::forget_spoken_grid() {
+    spoken_cells_.clear();
+    said_picture_.clear();
+}
+
+void Screen::describe_picture(std::string_view description) { picture_ = description; }
 
 void Screen::narrate(int prompt_row) {
     const ScreenImage now = image();
     const PromptPlace place{prompt_row, now.cursor_row, now.cursor_col};
     const TextGrid grid{cells_, columns_, kinds_};
     question_ = question_rows(grid, place);
-    speech_->say(narration_rows(TextGrid{spoken_cells_, columns_}, grid, place), Utterance::Narration);
+    // The description is said once, at the first read that finds it new.
+    const bool new_picture = picture_ != said_picture_;
+    said_picture_ = picture_;
+    speech_->say(narration_rows(TextGrid{spoken_cells_, columns_}, grid, place,
+                                new_picture ? std::string_view(picture_) : std::string_view()),
+                 Utterance::Narration);
 }
 
 void Screen::repeat(Utterance why) {
     if (speech_ == nullptr) return;
-    speech_->say(why == Utterance::RepeatQuestion ? question_
-                                                  : whole_screen_rows({cells_, columns_, kinds_}),
-                 why);
+    switch (why) {
+        case Utterance::RepeatQuestion:
+            speech_->say(question_, why);
+            break;
+        case Utterance::DescribePicture: {
+            // F3 on a screen with no picture described still answers, so the key is not silent.
+            const auto rows = picture_rows(picture_);
+            speech_->say(rows.empty() ? std::vector<std::string>{std::string(kNoPicture)} : rows,
+                         why);
+            break;
+        }
+        default:
+            speech_->say(whole_screen_rows({cells_, columns_, kinds_}), why);
+            break;
+    }
 }
 
 std::string Screen::read_line(std::string_view prompt, bool question_mark, bool want_number) {
@@ -201,8 +243,8 @@ std::string Screen::read_line(std::string_view prompt, bool question_mark, bool 
                 throw InputEnded{};
             }
             if (key.kind == Key::Kind::Enter) break;
-            if (key.kind == Key::Kind::RepeatAll || key.kind == Key::Kind::RepeatQuestion) {
-                repeat(key.kind == Key::Kind::RepeatAll ? Utterance::RepeatAll : Utterance::RepeatQuestion);
+            if (const auto why = asked_again(key.kind)) {
+                repeat(*why);
                 continue;
             }
             if (key.kind == Key::Kind::Backspace) {
@@ -347,6 +389,7 @@ ScreenImage Screen::image() const {
     }
     image.reading = reading_;
     image.version = version_;
+    image.picture = picture_;
     return image;
 }
 

@@ -82,6 +82,7 @@ Key ScriptedDisplay::next_key(const ScreenImage&) {
         if (c == U'\b') return {Key::Kind::Backspace, 0};
         if (c == U'\x11') return {Key::Kind::RepeatAll, 0};
         if (c == U'\x12') return {Key::Kind::RepeatQuestion, 0};
+        if (c == U'\x13') return {Key::Kind::DescribePicture, 0};
         return {Key::Kind::Character, c};
     }
     in_line_ = false;

@@ -24,6 +24,17 @@ TEST(NumberFormat, ShowsNumbersAsThePupilReadsThem) {
     for (const auto& c : cases) EXPECT_EQ(cf::format_number(c.value), c.text) << c.value;
 }
 
+TEST(PlainNumber, WritesNumbersForASentence) {
+    const Shown cases[] = {
+        {3.0f, "3"},       {15800.0f, "15800"}, {0.5f, "0.5"},
+        {-0.25f, "-0.25"}, {-2.0f, "-2"},       {2.5f, "2.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cf::plain_number(c.value), c.text) << c.value;
+    EXPECT_EQ(cf::counted(1.0f, "parte", "parti"), "1 parte");
+    EXPECT_EQ(cf::counted(3.0f, "parte", "parti"), "3 parti");
+    EXPECT_EQ(cf::counted(0.0f, "parte", "parti"), "0 parti");
+}
+
 TEST(PictureFormat, RoundsAndAlignsInThePicture) {
     struct Case {
         const char* picture;

@@ -10,8 +10,8 @@
 namespace {
 
 // The keys a run of bytes gives, written as text: characters as themselves, "<" for Backspace,
-// "|" for Enter, "#" for Closed, "@" for F1 (the whole screen again) and "?" for F2 (the
-// question again).
+// "|" for Enter, "#" for Closed, "@" for F1 (the whole screen again), "?" for F2 (the
+// question again) and "^" for F3 (the picture described).
 std::string keys_of(const std::string& bytes, cf::KeyDecoder& decoder) {
     std::string out;
     for (const char b : bytes) {
@@ -35,6 +35,9 @@ std::string keys_of(const std::string& bytes, cf::KeyDecoder& decoder) {
                 break;
             case cf::Key::Kind::RepeatQuestion:
                 out += '?';
+                break;
+            case cf::Key::Kind::DescribePicture:
+                out += '^';
                 break;
         }
     }
@@ -63,11 +66,11 @@ TEST(TerminalKeys, TypedBytesGiveTheKeysOfARead) {
         {"\x01\x02\x04\x0B\x1A\x1C\x1F", "", "control characters type nothing"},
         {"x\x03y", "x#y", "Ctrl+C closes"},
         {"\x1B[A\x1B[B\x1B[1;5C\x1B[3~\x1B[15~5", "5", "arrows, Delete and F5 are swallowed"},
-        {"\x1BOP\x1BOQ7", "@?7", "F1 and F2 as xterm sends them"},
-        {"\x1B[11~\x1B[12~", "@?", "F1 and F2 as rxvt sends them"},
-        {"\x1B[[A\x1B[[Bz", "@?z", "F1 and F2 as the Linux console sends them"},
-        {"\x1B[[C\x1B[[E\x1BOR\x1B[13~\x1B[1;2P\x1B[111~", "",
-         "F3 to F5 and modified or longer forms are swallowed"},
+        {"\x1BOP\x1BOQ\x1BOR7", "@?^7", "F1, F2 and F3 as xterm sends them"},
+        {"\x1B[11~\x1B[12~\x1B[13~", "@?^", "F1, F2 and F3 as rxvt sends them"},
+        {"\x1B[[A\x1B[[B\x1B[[Cz", "@?^z", "F1, F2 and F3 as the Linux console sends them"},
+        {"\x1B[[D\x1B[[E\x1BOS\x1B[14~\x1B[1;2P\x1B[1;2R\x1B[111~", "",
+         "F4, F5 and modified or longer forms are swallowed"},
         {"\x1B[1;11~\x1B[0011~\x1BOPP", "@P", "only the exact forms are F1 and F2"},
         {"\x1B[1234567891011~\x1B[11~", "@", "a sequence too long to be a key"},
         {"\x1B[[\rq", "|q", "a console key cut by Enter"},

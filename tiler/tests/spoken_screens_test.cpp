@@ -18,6 +18,7 @@ TEST(TilerSpoken, TheProblemAndItsFirstTwoQuestions) {
               (Rows{"INSIEME piastrelle", "IL PIASTRELLISTA",
                     "Il piastrellista ha usato, piastrelle per coprire i", "del terrazzo.",
                     "Quante piastrelle servono per tutto il terrazzo ?", "R: fine. M: menu.",
+                    "Il terrazzo non è ancora diviso.",
                     "In quanti giorni termina il lavoro ? (minimo 3/ massimo 6)"}));
     EXPECT_EQ(p.at_read(3).said.back(), "Quanti giorni ha lavorato ? (minimo 2)");
 }

@@ -5,7 +5,8 @@
 // from the folder (file://) and from a local static server.
 // For listeners: what the program says reaches the live region and, with "Voce" on, the voice;
 // F1, F2 and the two repeat buttons say the screen or the question again; the focus stays on the
-// program and leaving a running program asks first.
+// program and leaving a running program asks first. The program's words for its picture are the
+// canvas's description and reach the live region; F3 and "Descrivi il disegno" say them again.
 // Given the native exercise_workshop too, the page's screens, its rows for screen readers and its
 // announcements are compared with its headless run.
 // The index's "Nome" field and "Risultati" view are checked on a fixture; given the native
@@ -288,6 +289,79 @@ async function repeats(browser, base) {
   }
 }
 
+// The accessible description the browser gives an element, as assistive technology gets it.
+async function accessibleDescription(page, selector) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { root } = await cdp.send('DOM.getDocument');
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    return nodes.length && nodes[0].description ? nodes[0].description.value : '';
+  } finally {
+    await cdp.detach();
+  }
+}
+
+// The road of the first exercise: its description is the canvas's description from the read on,
+// is announced with the narration before the question, and F3 and the button say it again
+// without typing anything.
+async function pictureDescribed(browser, base) {
+  const ROAD = 'La strada non è ancora divisa.';
+  const { page, seen } = await openPage(browser, `${base}/exercise_workshop.html`);
+  try {
+    await page.waitForFunction(() => Fractions.state.reading, null, WAIT);
+    await page.evaluate(() => window.addEventListener('keydown', e => { window.lastKeyKept = e.defaultPrevented; }));
+    check(await accessibleDescription(page, '#screen') === '', 'picture: the credits have no description');
+    await page.keyboard.press('F3');
+    const nothing = await page.waitForFunction(() => Fractions.state.said && Fractions.state.said.why === 'picture',
+                                               null, WAIT);
+    await nothing.dispose();
+    check(JSON.stringify(await page.evaluate(() => Fractions.state.said.rows)) === JSON.stringify(['Nessun disegno da descrivere.']),
+          'picture: F3 with no picture says there is none');
+    await page.keyboard.press('Enter');
+    await waitForText(page, "ATTIVITA' SULLE FRAZIONI");
+    await page.keyboard.type('1');
+    await page.keyboard.press('Enter');
+    await waitForText(page, 'scegli tra');
+    await page.waitForFunction(() => Fractions.state.said && Fractions.state.said.why === 'narration' &&
+                               Fractions.state.said.rows.length > 1, null, WAIT);
+    const narration = await page.evaluate(() => Fractions.state.said.rows);
+    check(narration[narration.length - 2] === ROAD,
+          `picture: the narration says the road before the question (${JSON.stringify(narration.slice(-2))})`);
+    check(await page.evaluate(r => document.getElementById('spoken').textContent.includes(r), ROAD),
+          'picture: the description reaches the live region');
+    check(await page.evaluate(() => document.getElementById('screen').getAttribute('aria-describedby')) === 'picture' &&
+          await page.evaluate(() => document.getElementById('picture').textContent) === ROAD,
+          'picture: the canvas is described by the road');
+    const described = await accessibleDescription(page, '#screen');
+    check(described === ROAD, `picture: the canvas's accessible description is the road (${JSON.stringify(described)})`);
+
+    const screen = await page.evaluate(() => Fractions.state.text);
+    const says = await page.evaluate(() => Fractions.state.says);
+    await page.keyboard.press('F3');
+    check(JSON.stringify(await announced(page, says + 1)) === JSON.stringify([ROAD]) &&
+          await page.evaluate(() => Fractions.state.said.why === 'picture'),
+          'picture: F3 announces the description');
+    check(await page.evaluate(() => window.lastKeyKept), 'picture: F3 is kept from the browser');
+    await page.getByRole('button', { name: 'Descrivi il disegno' }).click();
+    check(JSON.stringify(await announced(page, says + 2)) === JSON.stringify([ROAD]),
+          'picture: "Descrivi il disegno" announces the description');
+    check(await page.evaluate(() => document.activeElement.id === 'program'),
+          'picture: after the button the focus is back on the program');
+    check(await page.evaluate(() => Fractions.state.text) === screen, 'picture: nothing was typed');
+    await page.keyboard.type('m');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => Fractions.state.ended, null, WAIT);
+    check(await page.evaluate(() => document.getElementById('picture').textContent) === '',
+          'picture: the description goes when the program ends');
+    check(seen.errors.length === 0, `picture: no error in the page${seen.errors.length ? ': ' + seen.errors.join(' | ') : ''}`);
+  } catch (e) {
+    check(false, `picture: ${e.message.split('\n')[0]}`);
+  } finally {
+    await page.close();
+  }
+}
+
 // Stands in for the browser's speech: records what the page asks of it. Its voices arrive late,
 // only when the test hands them over, as they do in real browsers.
 function speechRecorder() {
@@ -542,6 +616,7 @@ try {
   await workshopRun(browser, fileBase, 'file://', false);
   await workshopRun(browser, server.origin, 'http://127.0.0.1', true);
   await repeats(browser, fileBase);
+  await pictureDescribed(browser, fileBase);
   await voice(browser, fileBase);
   await focusAndLeaving(browser, fileBase);
   await resultsKept(browser, fileBase);

@@ -18,7 +18,8 @@ TEST(WholeFromPartSpoken, TheProblemItsQuestionAndAWrongAnswer) {
     EXPECT_EQ(p.at_read(2).said,
               (Rows{"INSIEME litri", "Marco ha spillato dalla botte i", "3 quarti",
                     "del vino, cioè 120 litri. Quanto vino conteneva la botte?",
-                    "R: fine. M: menu.", "in quante frazioni è diviso l'insieme?"}));
+                    "R: fine. M: menu.", "L'insieme è un rettangolo, non ancora diviso.",
+                    "in quante frazioni è diviso l'insieme?"}));
     const Rows& wrong = p.at_read(3).said;
     EXPECT_EQ(wrong.front(), "giusto, 4");
     EXPECT_EQ(wrong[1], "HAI SCRITTO, 40");

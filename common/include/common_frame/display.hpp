@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace cf {
 
@@ -25,6 +26,7 @@ struct ScreenImage {
     int cursor_col = 1;
     bool reading = false;                  // a read is waiting for keys: show the cursor
     std::uint64_t version = 0;             // changes whenever pixels or cells change
+    std::string_view picture;              // the program's words for its picture; empty if none
 
     char32_t cell(int row, int col) const { return cells[(row - 1) * columns + (col - 1)]; }
     std::uint8_t pixel(int x, int y) const { return pixels[y * width + x]; }
@@ -32,8 +34,17 @@ struct ScreenImage {
 
 struct Key {
     // RepeatAll and RepeatQuestion are the pupil asking to hear the whole screen or the question
-    // again (F1 and F2); they type nothing.
-    enum class Kind { Character, Backspace, Enter, Closed, RepeatAll, RepeatQuestion };
+    // again (F1 and F2), DescribePicture asking to hear what the picture shows (F3); they type
+    // nothing.
+    enum class Kind {
+        Character,
+        Backspace,
+        Enter,
+        Closed,
+        RepeatAll,
+        RepeatQuestion,
+        DescribePicture
+    };
     Kind kind = Kind::Closed;
     char32_t character = 0;
 };

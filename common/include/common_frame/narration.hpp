@@ -59,9 +59,12 @@ struct PromptPlace {
 std::vector<std::string> question_rows(const TextGrid& now, const PromptPlace& prompt);
 // What a read says. `before` is the grid of the previous read (empty cells for the first read
 // and after a clear or a change of mode); rows outside the prompt are said when their text
-// differs from it, and the question comes last.
+// differs from it, then the description of the picture when one is given (the caller gives it
+// when it is new since the previous read), and the question comes last.
 std::vector<std::string> narration_rows(const TextGrid& before, const TextGrid& now,
-                                        const PromptPlace& prompt);
+                                        const PromptPlace& prompt, std::string_view picture = {});
+// The program's description of its picture as it is said: one row, cleaned as any row is.
+std::vector<std::string> picture_rows(std::string_view description);
 // The whole screen, top to bottom, cleaned, empty rows left out.
 std::vector<std::string> whole_screen_rows(const TextGrid& now);
 

@@ -12,6 +12,12 @@ namespace cf {
 // when more than 7 digits would stand before the point; then one blank.
 std::string format_number(float x);
 
+// A number as a sentence writes it: format_number's digits without its blanks, and a 0 before a
+// point that would start it ("0.5", "-0.25", "15800").
+std::string plain_number(float x);
+// A count and its noun, singular for one: "1 parte", "3 parti".
+std::string counted(float n, std::string_view one, std::string_view many);
+
 // The text print_using shows for a picture such as "##.##": rounded to the picture's decimals,
 // right-aligned in its width, "%" and the whole value when it does not fit.
 std::string format_using(std::string_view picture, float x);

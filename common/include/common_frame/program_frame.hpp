@@ -178,6 +178,12 @@ public:
     // The pause between two strokes of an animated drawing.
     void stroke_pause();
 
+    // What the picture now on the screen shows, in a sentence or two built from the numbers it
+    // is drawn with: its parts, their counts and colours, what is filled and what is left, never
+    // an answer the pupil has to work out. A listener hears it at the next read and with F3; it
+    // lasts until the next description, a clear or a change of mode.
+    void describe_picture(std::string_view description) { screen.describe_picture(description); }
+
     // Runs one activity of the program (an exercise, a level, a problem, a turn), named as the
     // screen names it. However it ends (done, left, the program ended, the window closed), its
     // row goes to the screen's results log and whatever ended it goes on.

@@ -77,6 +77,11 @@ public:
     [[noreturn]] void end_program();
     // Let the pupil see the picture as it is for about this long (animations).
     void pause(float seconds);
+    // What the picture shows, in the program's words: said at the next read when it is new, and
+    // whenever the pupil asks (F3). It stays until another description, a clear or a change of
+    // mode.
+    void describe_picture(std::string_view description);
+    const std::string& picture_description() const { return picture_; }
     // Where each read's narration is said; none (the default) keeps the screen silent.
     void set_speech(Speech* speech) { speech_ = speech; }
     // Where the frame keeps the row of each finished activity; none (the default) keeps nothing.
@@ -132,6 +137,8 @@ private:
     // a clear or a change of mode), and the question of the read in progress.
     std::vector<char32_t> spoken_cells_;
     std::vector<std::string> question_;
+    std::string picture_;       // the description of the picture now on the screen
+    std::string said_picture_;  // the description the last narration knew
 };
 
 }  // namespace cf

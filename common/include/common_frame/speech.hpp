@@ -11,9 +11,10 @@ namespace cf {
 
 // Why these rows are being said.
 enum class Utterance {
-    Narration,       // a read has begun: what changed since the last read, the question last
-    RepeatAll,       // the pupil asked for the whole screen again (F1)
-    RepeatQuestion,  // the pupil asked for the question again (F2)
+    Narration,        // a read has begun: what changed since the last read, the question last
+    RepeatAll,        // the pupil asked for the whole screen again (F1)
+    RepeatQuestion,   // the pupil asked for the question again (F2)
+    DescribePicture,  // the pupil asked what the picture shows (F3)
 };
 
 class Speech {

@@ -13,9 +13,9 @@
 
 // The page side lives in the program page (its script object `Fractions`); these are the calls
 // across. Keys come back as code points, or one of the negative codes of kPageKeys (Backspace,
-// Enter, and F1/F2 or the page's two buttons asking to hear the screen again). Waiting for a key
-// suspends the program on a promise the page resolves when a key arrives, so a program waiting
-// at a prompt costs the page nothing.
+// Enter, and F1/F2/F3 or the page's buttons asking to hear the screen or the picture again).
+// Waiting for a key suspends the program on a promise the page resolves when a key arrives, so a
+// program waiting at a prompt costs the page nothing.
 EM_JS(void, fractions_present,
       (const unsigned char* rgba, int width, int height, const char* text, int cursor_row,
        int cursor_col, int columns, int reading),
@@ -23,7 +23,8 @@ EM_JS(void, fractions_present,
           Fractions.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
                             UTF8ToString(text), cursor_row, cursor_col, columns, reading !== 0);
       });
-EM_JS(void, fractions_line_wanted, (), { Fractions.lineWanted(); });
+EM_JS(void, fractions_line_wanted, (const char* picture),
+      { Fractions.lineWanted(UTF8ToString(picture)); });
 EM_ASYNC_JS(int, fractions_next_key, (), { return await Fractions.nextKey(); });
 EM_JS(void, fractions_beep, (), { Fractions.beep(); });
 EM_JS(double, fractions_clock, (), {
@@ -44,8 +45,9 @@ struct PageKey {
 constexpr PageKey kPageKeys[] = {
     {-1, Key::Kind::Backspace},
     {-2, Key::Kind::Enter},
-    {-3, Key::Kind::RepeatAll},       // F1, "Ripeti tutto"
-    {-4, Key::Kind::RepeatQuestion},  // F2, "Ripeti domanda"
+    {-3, Key::Kind::RepeatAll},        // F1, "Ripeti tutto"
+    {-4, Key::Kind::RepeatQuestion},   // F2, "Ripeti domanda"
+    {-5, Key::Kind::DescribePicture},  // F3, "Descrivi il disegno"
 };
 
 constexpr float kLongestPause = 3600.0f;  // seconds; a pause is a stroke of an animation
@@ -61,7 +63,9 @@ public:
 
     void line_wanted(const ScreenImage& image) override {
         present(image);
-        fractions_line_wanted();
+        // The picture's description, for the page's readers (the canvas's description).
+        picture_.assign(image.picture);
+        fractions_line_wanted(picture_.c_str());
     }
 
     Key next_key(const ScreenImage& image) override {
@@ -128,6 +132,7 @@ private:
 
     std::vector<unsigned char> rgba_;
     std::string text_;
+    std::string picture_;
     std::uint64_t version_ = 0;
     GraphicsMode mode_ = GraphicsMode::Colour320;
     int background_ = -1;

@@ -19,16 +19,18 @@ constexpr unsigned char kBell = 0x07;
 
 bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
-// The escape sequences (after the Escape) that are keys of a read: F1 and F2 as xterm sends
+// The escape sequences (after the Escape) that are keys of a read: F1, F2 and F3 as xterm sends
 // them, as rxvt and older terminals do, and as the Linux console does.
 struct NamedSequence {
     std::string_view bytes;
     Key::Kind kind;
 };
 constexpr NamedSequence kSequenceKeys[] = {
-    {"OP", Key::Kind::RepeatAll},   {"OQ", Key::Kind::RepeatQuestion},
-    {"[11~", Key::Kind::RepeatAll}, {"[12~", Key::Kind::RepeatQuestion},
-    {"[[A", Key::Kind::RepeatAll},  {"[[B", Key::Kind::RepeatQuestion},
+    {"OP", Key::Kind::RepeatAll},        {"OQ", Key::Kind::RepeatQuestion},
+    {"OR", Key::Kind::DescribePicture},  {"[11~", Key::Kind::RepeatAll},
+    {"[12~", Key::Kind::RepeatQuestion}, {"[13~", Key::Kind::DescribePicture},
+    {"[[A", Key::Kind::RepeatAll},       {"[[B", Key::Kind::RepeatQuestion},
+    {"[[C", Key::Kind::DescribePicture},
 };
 }  // namespace
 

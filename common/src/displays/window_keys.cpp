@@ -20,6 +20,7 @@ WindowKeyMeaning window_key_meaning(const SDL_Keysym& key, bool repeated) {
     if (enter) return for_the_program(Key::Kind::Enter);
     if (key.sym == SDLK_F1) return for_the_program(Key::Kind::RepeatAll);
     if (key.sym == SDLK_F2) return for_the_program(Key::Kind::RepeatQuestion);
+    if (key.sym == SDLK_F3) return for_the_program(Key::Kind::DescribePicture);
     return {};
 }
 

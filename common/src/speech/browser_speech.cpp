@@ -8,7 +8,7 @@
 // The page side is `Fractions.say` in the program page: it announces the rows in its live region
 // and, when "Voce" is on, speaks them, cutting off whatever it was still saying. The rows cross as
 // one text, one row a line; `why` is 0 for a narration, 1 for the whole screen again, 2 for the
-// question again.
+// question again, 3 for the description of the picture.
 EM_JS(void, fractions_say, (const char* rows, int why),
       { Fractions.say(UTF8ToString(rows), why); });
 
@@ -24,6 +24,8 @@ int code_of(Utterance why) {
             return 1;
         case Utterance::RepeatQuestion:
             return 2;
+        case Utterance::DescribePicture:
+            return 3;
     }
     return 0;
 }

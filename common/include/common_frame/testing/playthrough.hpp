@@ -48,7 +48,8 @@ struct Repeat {
 };
 
 // The keyboard, the picture and the voice of a playthrough. In the typed lines, '\b' is the
-// Backspace key, '\x11' is F1 (the whole screen again) and '\x12' is F2 (the question again).
+// Backspace key, '\x11' is F1 (the whole screen again), '\x12' is F2 (the question again) and
+// '\x13' is F3 (what the picture shows).
 class ScriptedDisplay final : public Display, public Speech {
 public:
     ScriptedDisplay(std::vector<std::string> lines, float clock_start, float clock_step);
