@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*"; [ -f "$work/results.csv" ] && cat "$work/results.csv";
 lines=$'\n1\n40\nr\n9\nm\n'
 printf '%s' "$lines" | "$program" --headless --clock=36000+5 >"$work/plain.out"
 printf '%s' "$lines" | "$program" --headless --clock=36000+5 --record="$work/results.csv" \
-    --pupil='Rossi, "Gigi"' >"$work/recorded.out" 2>"$work/stderr"
+    --pupil='Rossi, "Gigi"' --class=4B >"$work/recorded.out" 2>"$work/stderr"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
 cmp -s "$work/plain.out" "$work/recorded.out" || fail "recording changed what the run shows"
@@ -26,14 +26,14 @@ cmp -s "$work/plain.out" "$work/recorded.out" || fail "recording changed what th
 
 mapfile -t rows <"$work/results.csv"
 [ "${#rows[@]}" -eq 3 ] || fail "expected the header and 2 rows, found ${#rows[@]} lines"
-[ "${rows[0]}" = "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine" ] ||
+[ "${rows[0]}" = "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine,classe" ] ||
     fail "header: ${rows[0]}"
 date='[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\+00:00'
 pupil='"Rossi, ""Gigi"""'
 # The width was taken (right), "r" came 10 seconds after the exercise began.
-[[ "${rows[1]}" =~ ^$date,$pupil,exercise_workshop,"1 - NOMENCLATURA",1,0,0,,10,R$ ]] ||
+[[ "${rows[1]}" =~ ^$date,$pupil,exercise_workshop,"1 - NOMENCLATURA",1,0,0,,10,R,4B$ ]] ||
     fail "row of exercise 1: ${rows[1]}"
-[[ "${rows[2]}" =~ ^$date,$pupil,exercise_workshop,"9 - MOLTIPLICAZIONI DI FRAZIONI",0,0,0,,5,M$ ]] ||
+[[ "${rows[2]}" =~ ^$date,$pupil,exercise_workshop,"9 - MOLTIPLICAZIONI DI FRAZIONI",0,0,0,,5,M,4B$ ]] ||
     fail "row of exercise 9: ${rows[2]}"
 [ "$(stat -c %a "$work/results.csv")" = 600 ] || fail "the file is not private: $(stat -c %a "$work/results.csv")"
 
@@ -45,7 +45,7 @@ status=$?
 mapfile -t rows <"$work/results.csv"
 [ "${#rows[@]}" -eq 4 ] || fail "expected a fourth line, found ${#rows[@]}"
 login=$(id -un)
-[[ "${rows[3]}" =~ ^$date,$login,exercise_workshop,"5 - FRAZIONI COME SCALA (LINEA)",0,0,0,,[0-9]+,chiusa$ ]] ||
+[[ "${rows[3]}" =~ ^$date,$login,exercise_workshop,"5 - FRAZIONI COME SCALA (LINEA)",0,0,0,,[0-9]+,chiusa,$ ]] ||
     fail "row of the exercise cut off: ${rows[3]}"
 
 # The teacher's report takes every row as it was written.

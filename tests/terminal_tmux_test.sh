@@ -115,7 +115,7 @@ wait_for "status 130 and line mode back after Ctrl+C" restored 130
 modes_back
 results="$work/state/fractions-suite/results.csv"
 [ "$(tail -n 1 "$results" 2>/dev/null)" ] || fail "no results kept in $results"
-[[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
+[[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa,$ ]] ||
     fail "the row of the exercise cut off by Ctrl+C: $(cat "$results")"
 [ "$(stat -c %a "$work/state/fractions-suite")" = 700 ] || fail "the results folder is not private"
 

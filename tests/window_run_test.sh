@@ -197,7 +197,7 @@ eventually 10 credits_gone || fail "the menu did not replace the credits (third 
 eventually 10 plane_shows 10 190 black || fail "exercise 1 did not start"
 close_and_expect_normal_end " in an exercise"
 results="$XDG_STATE_HOME/fractions-suite/results.csv"
-[[ "$(tail -n 1 "$results" 2>/dev/null)" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
+[[ "$(tail -n 1 "$results" 2>/dev/null)" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa,$ ]] ||
     fail "no row for the exercise under way when the window closed: $(cat "$results" 2>&1)"
 
 # Where no desktop answers, --window ends at once with status 1 and a short word on standard

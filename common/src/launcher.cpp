@@ -44,6 +44,7 @@ struct Options {
     bool record = true;                      // --no-record turns it off
     std::optional<std::string> record_file;  // --record=FILE
     std::optional<std::string> pupil;        // --pupil=NAME
+    std::string class_name;                  // --class=NAME
     bool help = false;
     bool version = false;
 };
@@ -61,6 +62,7 @@ void print_usage(std::FILE* to, std::string_view name) {
                  "  --voice        read each screen aloud in Italian (F1: the whole screen again,\n"
                  "                 F2: the question again); with --headless, write what is said\n"
                  "  --pupil=NAME   keep the results under this name (by default the login name)\n"
+                 "  --class=NAME   keep the pupil's class (for example 4B) with the results\n"
                  "  --record=FILE  keep the results in FILE (with --headless too)\n"
                  "  --no-record    keep no results\n"
                  "  --help         show this help and end\n"
@@ -104,6 +106,8 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.record_file = std::string(a.substr(9));
         } else if (a.starts_with("--pupil=")) {
             o.pupil = std::string(a.substr(8));
+        } else if (a.starts_with("--class=")) {
+            o.class_name = std::string(a.substr(8));
         } else {
             return std::nullopt;
         }
@@ -173,7 +177,12 @@ std::unique_ptr<ResultsLog> open_results(const Options& o, DisplayChoice kind,
 #else
     const std::string pupil = o.pupil ? *o.pupil : login_name();
     const std::string program(info.name);
-    if (o.record_file) return std::make_unique<ResultsFile>(*o.record_file, pupil, program, false);
+    const auto with_class = [&](std::unique_ptr<ResultsFile> file) {
+        file->set_class_name(o.class_name);
+        return file;
+    };
+    if (o.record_file)
+        return with_class(std::make_unique<ResultsFile>(*o.record_file, pupil, program, false));
     if (kind == DisplayChoice::Headless) return nullptr;
     const std::string path =
         default_results_path(std::getenv("XDG_STATE_HOME"), home_folder().c_str());
@@ -181,7 +190,7 @@ std::unique_ptr<ResultsLog> open_results(const Options& o, DisplayChoice kind,
         std::fprintf(stderr, "%s: no home folder, so the results are not kept\n", program.c_str());
         return nullptr;
     }
-    return std::make_unique<ResultsFile>(path, pupil, program, true);
+    return with_class(std::make_unique<ResultsFile>(path, pupil, program, true));
 #endif
 }
 

@@ -15,8 +15,9 @@ using cf::ActivityEnd;
 using cf::ActivityResult;
 using cf::ResultRow;
 
-ResultRow row(std::string pupil, ActivityResult result) {
-    return {"2026-12-23T14:05:09+01:00", std::move(pupil), "exercise_workshop", std::move(result)};
+ResultRow row(std::string pupil, ActivityResult result, std::string class_name = {}) {
+    return {"2026-12-23T14:05:09+01:00", std::move(pupil), "exercise_workshop", std::move(result),
+            std::move(class_name)};
 }
 
 TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
@@ -28,17 +29,26 @@ TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
         {row("anna", {"8 - UGUAGLIANZA DI FRAZIONI", 3.0f, 1.0f, 1.0f, std::nullopt, 75.0f,
                       ActivityEnd::Completed}),
          "2026-12-23T14:05:09+01:00,anna,exercise_workshop,8 - UGUAGLIANZA DI FRAZIONI,3,1,1,,75,"
-         "completata\n"},
+         "completata,\n"},
         // A comma, a quote and a line break in what comes from outside; points below zero.
         {row("Rossi, \"Gigi\"", {"Livello\n3", 0.0f, 2.0f, 2.0f, -20.0f, 4.0f, ActivityEnd::Back}),
          "2026-12-23T14:05:09+01:00,\"Rossi, \"\"Gigi\"\"\",exercise_workshop,\"Livello\n3\",0,2,2,"
-         "-20,4,R\n"},
+         "-20,4,R,\n"},
         // No points won is 0, not an empty field; a lone CR is quoted too.
         {row("a\rb", {"problema n. 1", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, ActivityEnd::Ended}),
-         "2026-12-23T14:05:09+01:00,\"a\rb\",exercise_workshop,problema n. 1,0,0,0,0,0,M\n"},
+         "2026-12-23T14:05:09+01:00,\"a\rb\",exercise_workshop,problema n. 1,0,0,0,0,0,M,\n"},
         {row("=1+1",
              {"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, std::nullopt, 3600.0f, ActivityEnd::Closed}),
-         "2026-12-23T14:05:09+01:00,=1+1,exercise_workshop,II PIASTRELLISTA,17,0,0,,3600,chiusa\n"},
+         "2026-12-23T14:05:09+01:00,=1+1,exercise_workshop,II "
+         "PIASTRELLISTA,17,0,0,,3600,chiusa,\n"},
+        // The class last, quoted like any field.
+        {row("anna", {"1 - NOMENCLATURA", 4.0f, 0.0f, 0.0f, std::nullopt, 80.0f, ActivityEnd::Back},
+             "4B"),
+         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,1 - NOMENCLATURA,4,0,0,,80,R,4B\n"},
+        {row("anna", {"1 - NOMENCLATURA", 4.0f, 0.0f, 0.0f, std::nullopt, 80.0f, ActivityEnd::Back},
+             "4B, \"A\""),
+         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,1 - NOMENCLATURA,4,0,0,,80,R,"
+         "\"4B, \"\"A\"\"\"\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(cf::results_line(c.row), c.line);
 }
@@ -105,6 +115,11 @@ TEST(PupilName, ControlCharactersGoAndNothingLeftIsTheDefault) {
         {" \n\t ", "alunno"},
     };
     for (const Case& c : cases) EXPECT_EQ(cf::clean_pupil_name(c.given), c.kept) << c.given;
+    // A class is cleaned the same way, but nothing left is no class at all.
+    EXPECT_EQ(cf::clean_class_name("  4\x1b"
+                                   "B \n"),
+              "4B");
+    EXPECT_EQ(cf::clean_class_name(" \t "), "");
 }
 
 }  // namespace

@@ -130,6 +130,12 @@ export async function indexResultsChecks(browser, base, check, fromReportPage) {
           `index: the name is kept for the programs in ${PUPIL_KEY}`);
     await page.fill('#nome', '');
     check(await page.evaluate(k => localStorage.getItem(k), PUPIL_KEY) === null, 'index: an emptied name is forgotten');
+    check(await page.locator('label[for=classe]').innerText() === 'Classe', 'index: a field "Classe" beside "Nome"');
+    await page.fill('#classe', ' 4B ');
+    await page.reload();
+    check(await page.inputValue('#classe') === '4B' &&
+          await page.evaluate(() => localStorage.getItem('fractions-suite.class')) === '4B',
+          'index: the class is kept for the programs in fractions-suite.class');
 
     await page.evaluate(([k, v]) => localStorage.setItem(k, v), [RESULTS_KEY, STORED]);
     await page.reload();

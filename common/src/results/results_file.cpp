@@ -134,7 +134,8 @@ ResultsFile::ResultsFile(std::string path, std::string pupil, std::string progra
 
 void ResultsFile::record(const ActivityResult& result) {
     try {
-        const std::string line = results_line({iso_local_time(now_()), pupil_, program_, result});
+        const std::string line =
+            results_line({iso_local_time(now_()), pupil_, program_, result, class_name_});
         int error = make_folders_ ? make_private_folders(path_) : 0;
         if (error == 0) error = append_results_line(path_, line);
         if (error != 0) warn_once(error);

@@ -40,6 +40,10 @@ public:
         std::string path, std::string pupil, std::string program, bool make_folders,
         Now now = [] { return std::time(nullptr); });
     void record(const ActivityResult& result) override;
+    // The class kept in every row from now on ("4B"); none by default.
+    void set_class_name(std::string_view class_name) {
+        class_name_ = clean_class_name(class_name);
+    }
 
 private:
     void warn_once(int error);
@@ -47,6 +51,7 @@ private:
     std::string path_;
     std::string pupil_;
     std::string program_;
+    std::string class_name_;
     bool make_folders_;
     Now now_;
     bool warned_ = false;

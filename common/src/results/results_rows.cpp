@@ -54,6 +54,8 @@ std::string results_line(const ResultRow& row) {
         line += ',';
     }
     line += end_word(r.end);
+    line += ',';
+    line += csv_field(row.class_name);
     line += '\n';
     return line;
 }
@@ -69,7 +71,7 @@ std::string iso_local_time(std::time_t moment) {
     return iso;
 }
 
-std::string clean_pupil_name(std::string_view name) {
+std::string clean_pupil_name(std::string_view name, std::string_view when_empty) {
     std::string clean;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(name[i]);
@@ -85,7 +87,7 @@ std::string clean_pupil_name(std::string_view name) {
         clean += name[i];
     }
     const auto first = clean.find_first_not_of(' ');
-    if (first == std::string::npos) return "alunno";
+    if (first == std::string::npos) return std::string(when_empty);
     return clean.substr(first, clean.find_last_not_of(' ') - first + 1);
 }
 
