@@ -7,7 +7,7 @@
 namespace report {
 
 std::string merged_table(const std::vector<ResultRow>& rows) {
-    std::string out = header_line() + "\n";
+    std::string out = "\xEF\xBB\xBF" + header_line() + "\n";
     out.reserve(out.size() + rows.size() * 96);
     for (const ResultRow& row : rows) {
         for (std::size_t i = 0; i < kColumnCount; ++i) {

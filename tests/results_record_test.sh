@@ -52,7 +52,8 @@ login=$(id -un)
 if [ -n "$report" ]; then
     "$report" --csv "$work/results.csv" >"$work/merged.csv" 2>"$work/report.err" ||
         fail "the report could not read the file: $(cat "$work/report.err")"
-    cmp -s "$work/results.csv" "$work/merged.csv" ||
+    # The same bytes after the byte order mark the table starts with.
+    printf '\xEF\xBB\xBF' | cat - "$work/results.csv" | cmp -s - "$work/merged.csv" ||
         fail "the report's table differs from the file: $(diff "$work/results.csv" "$work/merged.csv")"
 fi
 

@@ -76,6 +76,8 @@ ls -a "$work" | grep -q '^\.classe\.html\.' && fail "a temporary file was left b
 # --csv: the merged table on standard output, read back by Python's csv module.
 report --csv "$fixtures/class_of_two.csv" "$fixtures/quoted_fields.csv" || fail "--csv exits $?"
 cp "$work/out" "$work/merged.csv"
+# A byte order mark first, so that a spreadsheet reads the accents as UTF-8.
+[ "$(head -c 3 "$work/merged.csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "--csv does not start with a byte order mark"
 "$python" "$here/read_back.py" "$work/merged.csv" "$fixtures/class_of_two.csv" "$fixtures/quoted_fields.csv" ||
     fail "the merged table does not read back as the input rows"
 # Merged again with one of its own inputs, every row still comes once.

@@ -202,7 +202,7 @@ TEST(ResultsReader, TheMergedTableReadsBackAsTheSameRows) {
                 "aula.csv");
     const auto rows = reader.take_rows();
     const std::string table = merged_table(rows);
-    EXPECT_TRUE(table.starts_with(kClassHeader));
+    EXPECT_TRUE(table.starts_with("\xEF\xBB\xBF" + kClassHeader));
     ResultsReader again;
     again.read(table, "unita.csv");
     const auto read_back = again.take_rows();

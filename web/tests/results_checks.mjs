@@ -151,8 +151,8 @@ export async function indexResultsChecks(browser, base, check, fromReportPage) {
 
     const [download] = await Promise.all([page.waitForEvent('download', WAIT), page.click('#scarica')]);
     const saved = readFileSync(await download.path(), 'utf8');
-    check(download.suggestedFilename() === 'risultati.csv' && saved === STORED,
-          `index "Scarica CSV": risultati.csv holds exactly the stored rows (${saved.length} of ${STORED.length} characters)`);
+    check(download.suggestedFilename() === 'risultati.csv' && saved === '\uFEFF' + STORED,
+          `index "Scarica CSV": risultati.csv holds a byte order mark and exactly the stored rows (${saved.length} of ${STORED.length} characters)`);
 
     // Names come from whoever typed them: they are shown as text and never run.
     const hostile = '<img src=x onerror="window.ran=1">';
