@@ -7,6 +7,7 @@
 
 #include "csv_record.hpp"
 #include "local_time.hpp"
+#include "spreadsheet_form.hpp"
 
 namespace report {
 
@@ -147,6 +148,15 @@ std::string header_line() {
 void ResultsReader::read(std::string_view text, std::string source_name) {
     SourceTally tally{std::move(source_name)};
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    // A file saved back from a spreadsheet is read as it was before.
+    const TextForm form = text_form(text);
+    tally.separator = form.separator;
+    tally.windows_1252 = form.windows_1252;
+    std::string decoded;
+    if (form.windows_1252) {
+        decoded = utf8_from_windows_1252(text);
+        text = decoded;
+    }
     std::vector<std::string> fields;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -154,7 +164,7 @@ void ResultsReader::read(std::string_view text, std::string source_name) {
             at = next_line(text, at);
             continue;
         }
-        const RecordRead record = read_record(text, at, fields);
+        const RecordRead record = read_record(text, at, fields, form.separator);
         if (record.well_formed && is_header(fields)) {
             at = record.next;
             continue;

@@ -20,6 +20,10 @@ struct SourceTally {
     std::string name;
     std::size_t rows = 0;     // rows taken
     std::size_t skipped = 0;  // lines that were not rows of a results file
+    // How the file was saved: ';' between the fields and the Windows code page are what a
+    // spreadsheet set up for Italian saves.
+    char separator = ',';
+    bool windows_1252 = false;
 };
 
 // One row from its fields (eleven, or the ten of a row written before classes were kept), or
@@ -31,7 +35,8 @@ std::string header_line();
 
 class ResultsReader {
 public:
-    // Reads one file's text: an optional byte order mark, the header line, the rows. Header
+    // Reads one file's text: an optional byte order mark, the header line, the rows. A header
+    // with ';' between its names, or in the Windows code page, reads the file so. Header
     // lines met again (files joined one after the other) and empty lines are passed over without
     // being counted; every other line that is no row is counted as skipped, and reading goes on
     // with the next line.
