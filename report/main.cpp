@@ -12,6 +12,7 @@
 #include "report_html.hpp"
 #include "results_files.hpp"
 #include "results_reader.hpp"
+#include "xlsx_workbook.hpp"
 
 #ifndef CF_VERSION
 #define CF_VERSION "0.0.0"
@@ -26,6 +27,7 @@ constexpr std::string_view kName = "fractions_report";
 struct Options {
     std::vector<fs::path> places;
     std::optional<fs::path> output;
+    std::optional<fs::path> workbook;
     bool csv = false;
     bool help = false;
     bool version = false;
@@ -48,6 +50,8 @@ void print_usage(std::FILE* to) {
                  "  --csv          write the merged table instead of the page: the same header,\n"
                  "                 every row of every file once, in time order; to standard\n"
                  "                 output unless -o is given\n"
+                 "  --xlsx=FILE    write a spreadsheet workbook to FILE instead of the page:\n"
+                 "                 the rows, the grid and the class view, one sheet each\n"
                  "  --help         show this help and end\n"
                  "  --version      show the version and end\n"
                  "Lines that are damaged or not results rows are skipped and counted at the foot\n"
@@ -74,6 +78,8 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.output = fs::path(argv[++i]);
         } else if (a.starts_with("--output=") && a.size() > 9) {
             o.output = fs::path(std::string(a.substr(9)));
+        } else if (a.starts_with("--xlsx=") && a.size() > 7) {
+            o.workbook = fs::path(std::string(a.substr(7)));
         } else {
             return std::nullopt;
         }
@@ -121,6 +127,18 @@ int main(int argc, char** argv) {
     if (rows.empty()) {
         return fail("no results rows in what was read (" + std::to_string(reader.skipped()) +
                     " lines skipped as damaged or of another kind)");
+    }
+
+    if (options->workbook) {
+        std::string bytes;
+        const std::string name = report::printable(options->workbook->string());
+        if (const auto problem =
+                report::make_workbook(rows, report::build_class_report(rows), bytes))
+            return fail("cannot make the workbook " + name + ": " + *problem);
+        if (const auto problem = report::write_whole_file(*options->workbook, bytes))
+            return fail("cannot write " + *problem);
+        std::printf("%s\n", name.c_str());
+        if (!options->csv) return 0;
     }
 
     if (options->csv && !options->output) {

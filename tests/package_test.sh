@@ -49,7 +49,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "section: $(field Section)"
 field Maintainer | grep -q '<scuole@example.org>' || fail "maintainer: $(field Maintainer)"
 depends=$(field Depends)
-for library in libsdl2-2.0-0 libpng16-16 libstdc++6; do
+for library in libsdl2-2.0-0 libpng16-16 libxlsxwriter4 libstdc++6; do
     printf '%s\n' "$depends" | grep -q "\\b$library\\b" || fail "Depends lacks $library: $depends"
 done
 for speech in speech-dispatcher speech-dispatcher-espeak-ng; do
