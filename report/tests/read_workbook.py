@@ -22,7 +22,9 @@ def check(condition, what):
         problems.append(what)
 
 
-book = openpyxl.load_workbook(sys.argv[1])
+# Opened as a file, not by its name: a browser's download has no .xlsx on its name.
+with open(sys.argv[1], 'rb') as f:
+    book = openpyxl.load_workbook(f)
 check(book.sheetnames == ['Righe', 'Griglia', 'La classe'], f'sheets: {book.sheetnames}')
 with open(sys.argv[2], newline='', encoding='utf-8-sig') as f:
     table = list(csv.DictReader(f, strict=True))

@@ -538,8 +538,9 @@ try {
   let reportShown = null;
   if (process.argv[4]) reportShown = await reportPageChecks(browser, path.resolve(process.argv[4]), check);
   else console.log('(no native fractions_report given: its page is left out)');
-  await indexResultsChecks(browser, fileBase, check, reportShown);
-  await indexResultsChecks(browser, server.origin, check, reportShown);
+  const reportProgram = process.argv[4] ? path.resolve(process.argv[4]) : null;
+  await indexResultsChecks(browser, fileBase, check, reportShown, reportProgram);
+  await indexResultsChecks(browser, server.origin, check, reportShown, reportProgram);
   await workshopRun(browser, fileBase, 'file://', false);
   await workshopRun(browser, server.origin, 'http://127.0.0.1', true);
   await repeats(browser, fileBase);
