@@ -56,6 +56,7 @@ cf::FrameStyle problems_style() {
     style.credits.checks_navigation = true;
     style.keeps_points = true;
     style.answers = cf::AnswerJudge::Routine;
+    style.back_word = "F";
     return style;
 }
 

@@ -26,6 +26,7 @@ struct EndingName {
 };
 constexpr EndingName kEndings[] = {{"completata", Ending::Completed},
                                    {"R", Ending::LeftWithR},
+                                   {"F", Ending::LeftWithR},
                                    {"M", Ending::EndedWithM},
                                    {"chiusa", Ending::Closed}};
 
@@ -39,6 +40,15 @@ std::optional<float> whole_number(std::string_view text) {
         value = value * 10.0f + static_cast<float>(c - '0');
     }
     return value;
+}
+
+// Points: whole, and below zero where a program takes points away (the path and the set
+// problems do for a wrong answer).
+std::optional<float> signed_whole_number(std::string_view text) {
+    if (!text.starts_with('-')) return whole_number(text);
+    const auto size = whole_number(text.substr(1));
+    if (!size) return std::nullopt;
+    return -*size;
 }
 
 // Text that can be shown as it is: well-formed UTF-8 with no control characters but line ends
@@ -87,36 +97,60 @@ bool is_header(const std::vector<std::string>& fields) {
            std::equal(fields.begin(), fields.end(), kColumnNames.begin());
 }
 
+// The header as a spreadsheet saves it back in a country whose lists are split by ';'.
+bool is_semicolon_header(std::string_view line) {
+    std::vector<std::string_view> names;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = std::min(line.find(';', at), line.size());
+        names.push_back(line.substr(at, end - at));
+        if (end == line.size()) break;
+        at = end + 1;
+    }
+    return (names.size() == kColumnCount || names.size() == kClass) &&
+           std::equal(names.begin(), names.end(), kColumnNames.begin());
+}
+
 }  // namespace
 
 std::optional<ResultRow> row_from_fields(const std::vector<std::string>& fields) {
+    SkipReason why{};
+    return row_from_fields(fields, why);
+}
+
+std::optional<ResultRow> row_from_fields(const std::vector<std::string>& fields,
+                                         SkipReason& why) {
+    const auto no_row = [&](SkipReason reason) {
+        why = reason;
+        return std::nullopt;
+    };
     // A row written before classes were kept has no class field; whatever header stands above
     // it, so that a file begun before and continued after reads whole.
-    if (fields.size() != kColumnCount && fields.size() != kClass) return std::nullopt;
+    if (fields.size() != kColumnCount && fields.size() != kClass)
+        return no_row(SkipReason::FieldCount);
     std::size_t length = 0;
     for (const std::string& f : fields) {
-        if (!is_clean_text(f)) return std::nullopt;
+        if (!is_clean_text(f)) return no_row(SkipReason::Text);
         length += f.size();
     }
     // No row of results is anywhere near this long: such a line is something else.
-    if (length > kLongestRow) return std::nullopt;
+    if (length > kLongestRow) return no_row(SkipReason::Text);
     const auto time = read_local_time(fields[kDate]);
-    if (!time) return std::nullopt;
+    if (!time) return no_row(SkipReason::Date);
     if (std::find(std::begin(kPrograms), std::end(kPrograms), fields[kProgram]) ==
         std::end(kPrograms))
-        return std::nullopt;
-    if (fields[kActivity].empty()) return std::nullopt;
+        return no_row(SkipReason::Program);
+    if (fields[kActivity].empty()) return no_row(SkipReason::FieldCount);
     const auto right = whole_number(fields[kRight]);
     const auto wrong = whole_number(fields[kWrong]);
     const auto errors = whole_number(fields[kErrors]);
     const auto seconds = whole_number(fields[kSeconds]);
-    const auto points = whole_number(fields[kPoints]);
+    const auto points = signed_whole_number(fields[kPoints]);
     if (!right || !wrong || !errors || !seconds || (!points && !fields[kPoints].empty()))
-        return std::nullopt;
+        return no_row(SkipReason::Number);
     const auto ending =
         std::find_if(std::begin(kEndings), std::end(kEndings),
                      [&](const EndingName& e) { return e.text == fields[kEnding]; });
-    if (ending == std::end(kEndings)) return std::nullopt;
+    if (ending == std::end(kEndings)) return no_row(SkipReason::Ending);
 
     ResultRow row;
     row.instant = time->instant();
@@ -170,7 +204,10 @@ void ResultsReader::read(std::string_view text, std::string source_name) {
             continue;
         }
         std::optional<ResultRow> row;
-        if (record.well_formed) row = row_from_fields(fields);
+        SkipReason why = SkipReason::Quotes;
+        if (record.well_formed) row = row_from_fields(fields, why);
+        if (record.well_formed && !row && fields.size() == 1 && is_semicolon_header(fields[0]))
+            why = SkipReason::Semicolons;
         if (row) {
             rows_.push_back(std::move(*row));
             ++tally.rows;
@@ -178,6 +215,7 @@ void ResultsReader::read(std::string_view text, std::string source_name) {
         } else {
             // Only this line is lost: a quote left open must not swallow the rows after it.
             ++tally.skipped;
+            ++tally.skipped_for[static_cast<std::size_t>(why)];
             at = next_line(text, at);
         }
     }
@@ -207,6 +245,48 @@ std::vector<ResultRow> ResultsReader::take_rows() {
     }
     rows_.clear();
     return kept;
+}
+
+void ResultsReader::note_unread(std::string source_name, InputProblem problem) {
+    SourceTally tally{std::move(source_name)};
+    tally.problem = problem;
+    sources_.push_back(std::move(tally));
+}
+
+std::string_view skip_reason_text(SkipReason why) {
+    switch (why) {
+        case SkipReason::Quotes:
+            return "virgolette non chiuse";
+        case SkipReason::FieldCount:
+            return "campi mancanti o in più";
+        case SkipReason::Text:
+            return "caratteri non validi";
+        case SkipReason::Date:
+            return "data non valida";
+        case SkipReason::Program:
+            return "programma sconosciuto";
+        case SkipReason::Number:
+            return "numero non valido";
+        case SkipReason::Ending:
+            return "fine sconosciuta";
+        case SkipReason::Semicolons:
+            return "salvato da un foglio di calcolo con il separatore ';'";
+    }
+    return "";
+}
+
+std::string_view input_problem_text(InputProblem problem) {
+    switch (problem) {
+        case InputProblem::None:
+            return "";
+        case InputProblem::NotFound:
+            return "non trovato";
+        case InputProblem::Unreadable:
+            return "non leggibile";
+        case InputProblem::EmptyFolder:
+            return "cartella vuota";
+    }
+    return "";
 }
 
 std::size_t ResultsReader::skipped() const {

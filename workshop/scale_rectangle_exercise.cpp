@@ -30,6 +30,7 @@ public:
     explicit ScaleRectangleExercise(Workshop& w) : w_(w), screen_(w.screen) {}
 
     void run() {
+        w_.frame.judge_nothing();
         open_scale_exercise(w_);
         show_scale_title(w_);
         screen_.clear();

@@ -250,6 +250,7 @@ void ProgramFrame::activity(std::string_view name, const std::function<void()>& 
     const float points_before = score.points;
     const float start = screen.clock_seconds();
     in_activity_ = true;
+    judging_ = true;
     waiting_answer_.reset();
     try {
         body();
@@ -289,6 +290,7 @@ void ProgramFrame::finish_activity(std::string_view name, const AnswerTally& bef
     if (style_.keeps_points) result.points = score.points - points_before;
     result.seconds = spent.minutes * 60.0f + spent.seconds;
     result.end = end;
+    result.back_word = style_.back_word;
     log->record(result);
 }
 

@@ -49,6 +49,9 @@ TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
              "4B, \"A\""),
          "2026-12-23T14:05:09+01:00,anna,exercise_workshop,1 - NOMENCLATURA,4,0,0,,80,R,"
          "\"4B, \"\"A\"\"\"\n"},
+        // The problems go back with "F", and their rows say so.
+        {row("anna", {"PROBLEMA", 2.0f, 0.0f, 0.0f, 10.0f, 30.0f, ActivityEnd::Back, "F"}),
+         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,PROBLEMA,2,0,0,10,30,F,\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(cf::results_line(c.row), c.line);
 }

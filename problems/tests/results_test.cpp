@@ -21,6 +21,7 @@ TEST(ProblemsResults, EachActivityOfTheMenuHasItsRowWithItsOwnCounts) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].activity, "VERIFICA GUIDATA");
     EXPECT_EQ(rows[0].end, ActivityEnd::Back);
+    EXPECT_EQ(rows[0].back_word, "F");  // the row says "F", the answer the pupil typed
     EXPECT_EQ(rows[0].right, 5.0f);
     EXPECT_EQ(rows[0].wrong, 1.0f);
     EXPECT_EQ(rows[0].errors, 1.0f);

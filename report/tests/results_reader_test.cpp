@@ -127,6 +127,47 @@ TEST(ResultsReader, ADamagedLineIsSkippedAndCountedAndTheRowsAroundItStay) {
     }
 }
 
+// Rows as the programs write them: points below zero (the path and the set problems take points
+// away), none won, every ending, "F" of the problems.
+TEST(ResultsReader, EveryRowAProgramWritesIsRead) {
+    struct Case {
+        std::string line;
+        float points;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {"2026-12-23T14:10:00+01:00,Tommaso Gallo,level_path,Livello 1,1,2,2,-10,96,R", -10.0f,
+         Ending::LeftWithR},
+        {"2026-12-23T14:10:00+01:00,Anna,whole_from_part,problema n. 2,0,5,5,-250,96,chiusa",
+         -250.0f, Ending::Closed},
+        {"2026-12-23T14:10:00+01:00,Anna,problem_modes,PROBLEMA,2,0,0,0,30,F", 0.0f,
+         Ending::LeftWithR},
+        {"2026-12-23T14:10:00+01:00,Anna,problem_modes,PROBLEMA,2,0,0,20,30,M", 20.0f,
+         Ending::EndedWithM},
+        {"2026-12-23T14:10:00+01:00,Anna,tiler_problem,II PIASTRELLISTA,3,0,0,,30,completata",
+         0.0f, Ending::Completed},
+    };
+    for (const Case& c : cases) {
+        ResultsReader reader;
+        reader.read(kHeader + c.line + "\n", "aula.csv");
+        const auto rows = reader.take_rows();
+        ASSERT_EQ(rows.size(), 1u) << c.line;
+        EXPECT_EQ(rows[0].points, c.points) << c.line;
+        EXPECT_EQ(rows[0].ending, c.ending) << c.line;
+    }
+    // A sign alone, or one that is not a minus, is no number of points.
+    for (const char* points : {"-", "+5", "--5", "5-"}) {
+        ResultsReader reader;
+        reader.read(kHeader + "2026-12-23T14:10:00+01:00,A,level_path,Livello 1,1,2,2," + points +
+                        ",96,R\n",
+                    "aula.csv");
+        EXPECT_EQ(reader.skipped(), 1u) << points;
+        EXPECT_EQ(reader.sources()[0].skipped_for[static_cast<std::size_t>(SkipReason::Number)],
+                  1u)
+            << points;
+    }
+}
+
 TEST(ResultsReader, ARowCutShortAtTheEndOfTheFileIsCounted) {
     ResultsReader reader;
     reader.read(kHeader + kAnna + "2026-12-23T14:20:00+01:00,Luca,level_path,Livello 3,9,0,0,,14",

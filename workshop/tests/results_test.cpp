@@ -52,6 +52,24 @@ TEST(WorkshopResults, AnExerciseUnderWayWhenTheInputEndsIsClosed) {
     EXPECT_EQ(run.p.results()[0].end, ActivityEnd::Closed);
 }
 
+// The squares and the rectangles draw whatever number is typed and judge none: a number drawn,
+// one refused and the same question again are neither right nor wrong.
+TEST(WorkshopResults, TheScaleFiguresJudgeNothingTyped) {
+    for (const char* exercise : {"6", "7"}) {
+        Script s;
+        s.choose(exercise);
+        s.type_all({"", "45", "45", "0", "20", "r", "m"});
+        WorkshopRun run(s);
+        EXPECT_EQ(run.play(), Outcome::Ended) << exercise;
+        ASSERT_EQ(run.p.results().size(), 1u) << exercise;
+        const cf::ActivityResult& row = run.p.results()[0];
+        EXPECT_EQ(row.end, ActivityEnd::Back) << exercise;
+        EXPECT_EQ(row.right, 0.0f) << exercise;
+        EXPECT_EQ(row.wrong, 0.0f) << exercise;
+        EXPECT_EQ(row.errors, 0.0f) << exercise;
+    }
+}
+
 TEST(WorkshopResults, TheMenuAloneKeepsNothing) {
     Script s;
     s.type_all({"", "r", "m"});

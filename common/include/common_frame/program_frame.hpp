@@ -144,6 +144,8 @@ struct FrameStyle {
     CreditsStyle credits = {};
     bool keeps_points = false;
     AnswerJudge answers = AnswerJudge::Frame;
+    // The answer that goes back, as the results rows keep it ("F" in the problems).
+    std::string_view back_word = "R";
 };
 
 inline constexpr std::string_view kAuthorLine = "Gruppo di matematica";
@@ -180,6 +182,9 @@ public:
     // screen names it. However it ends (done, left, the program ended, the window closed), its
     // row goes to the screen's results log and whatever ended it goes on.
     void activity(std::string_view name, const std::function<void()>& body);
+    // The activity under way judges nothing (a drawing board): what the pupil types in it is
+    // kept as neither right nor wrong.
+    void judge_nothing() { judging_ = false; }
 
 private:
     void run_steps(std::span<const PanelStep> steps, const float* value, std::string_view text,
@@ -194,7 +199,9 @@ private:
     };
 
     ReadPlace place_of(std::string_view prompt) const;
-    bool judges_answers() const { return in_activity_ && style_.answers == AnswerJudge::Frame; }
+    bool judges_answers() const {
+        return in_activity_ && judging_ && style_.answers == AnswerJudge::Frame;
+    }
     // A read through the frame has its line: the answer before it is judged.
     void line_read(const ReadPlace& place);
     // The line was no navigation answer: unless empty, it is the answer now waiting for judgement.
@@ -205,6 +212,7 @@ private:
     FrameStyle style_;
     Navigator navigator_;
     bool in_activity_ = false;
+    bool judging_ = true;
     std::optional<ReadPlace> waiting_answer_;
 };
 

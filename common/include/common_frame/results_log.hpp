@@ -29,6 +29,9 @@ struct ActivityResult {
     std::optional<float> points;  // points won during the activity; none where a program has none
     float seconds = 0.0f;         // whole seconds spent
     ActivityEnd end = ActivityEnd::Completed;
+    // The answer that goes back in this program, kept for ActivityEnd::Back: "R", or "F" in the
+    // problems.
+    std::string_view back_word = "R";
 };
 
 class ResultsLog {
@@ -53,7 +56,8 @@ struct ResultRow {
 inline constexpr std::string_view kResultsHeader =
     "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine,classe\n";
 
-// The word kept in the last column: "completata", "R", "M" or "chiusa".
+// The word kept in the "fine" column: "completata", "R", "M" or "chiusa" (the result's own
+// back_word, "F" in the problems, takes the place of "R" in its row).
 std::string_view end_word(ActivityEnd end);
 
 // One field as CSV holds it: quoted, its quotes doubled, when it holds a comma, a quote, CR or LF.

@@ -53,7 +53,7 @@ std::string results_line(const ResultRow& row) {
         line += field;
         line += ',';
     }
-    line += end_word(r.end);
+    line += r.end == ActivityEnd::Back ? r.back_word : end_word(r.end);
     line += ',';
     line += csv_field(row.class_name);
     line += '\n';
