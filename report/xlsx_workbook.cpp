@@ -46,29 +46,27 @@ std::string_view program_title(std::string_view program) {
 
 // What a grid cell shows: its mark stands for how far the pupil got, the number after it is
 // the attempts. The marks differ by shape as well as by colour, so that the grid prints in
-// black and white and reads without colour vision.
-enum class Mark { TriedNotFinished, FinishedWithErrors, FinishedWithoutErrors, Count };
+// black and white and reads without colour vision. An activity that never ends shows the share
+// of right answers instead, after its own mark.
 struct MarkStyle {
-    const char* number_format;  // the mark as text before the number of attempts
+    Mark mark;
+    const char* number_format;  // the mark as text before the number
     lxw_color_t fill;
     const char* meaning;
 };
-constexpr std::array<MarkStyle, static_cast<std::size_t>(Mark::Count)> kMarks = {{
-    {"\"○ \"0", 0xFFE0B2, "provata, non finita"},
-    {"\"◐ \"0", 0xFFF59D, "finita con errori"},
-    {"\"● \"0", 0xC8E6C9, "finita senza errori"},
+constexpr std::array<MarkStyle, 4> kMarks = {{
+    {Mark::NotFinished, "\"○ \"0", 0xFFE0B2, "provata, non finita (il numero: i tentativi)"},
+    {Mark::FinishedWithErrors, "\"◐ \"0", 0xFFF59D, "finita con errori (il numero: i tentativi)"},
+    {Mark::FinishedWithoutErrors, "\"● \"0", 0xC8E6C9,
+     "finita senza errori (il numero: i tentativi)"},
+    {Mark::NotTried, "\"◇ \"0%", 0xE3F2FD, "attività che non finisce: la parte di risposte giuste"},
 }};
+constexpr std::size_t kShareStyle = 3;
 
-Mark mark_of(const Cell& cell) {
-    if (cell.best->ending != Ending::Completed) return Mark::TriedNotFinished;
-    return cell.best->errors > 0.0f ? Mark::FinishedWithErrors : Mark::FinishedWithoutErrors;
-}
-
-// The pupil's class as the latest of their rows gives it.
-std::string_view class_of(const Pupil& pupil) {
-    for (auto it = pupil.attempts.rbegin(); it != pupil.attempts.rend(); ++it)
-        if (!(*it)->class_name().empty()) return (*it)->class_name();
-    return {};
+std::size_t style_of(Mark mark) {
+    for (std::size_t m = 0; m < kMarks.size(); ++m)
+        if (kMarks[m].mark == mark) return m;
+    return 0;
 }
 
 class Workbook {
@@ -199,23 +197,27 @@ void write_grid(Workbook& book, const ClassReport& report) {
     lxw_row_t r = 2;
     for (const Pupil& pupil : report.pupils) {
         book.text(s, r, 0, pupil.name);
-        book.text(s, r, 1, class_of(pupil));
+        book.text(s, r, 1, pupil.class_name);
         for (std::size_t a = 0; a < pupil.cells.size(); ++a) {
             const Cell& cell = pupil.cells[a];
             if (cell.attempts == 0) continue;
-            book.number(s, r, static_cast<lxw_col_t>(kFirst + a),
-                        static_cast<double>(cell.attempts),
-                        book.marks_[static_cast<std::size_t>(mark_of(cell))]);
+            const auto c = static_cast<lxw_col_t>(kFirst + a);
+            const Activity& activity = report.activities[a];
+            if (!activity.can_finish && activity.judges && cell.right + cell.wrong > 0.0f) {
+                book.number(s, r, c, cell.right / (cell.right + cell.wrong),
+                            book.marks_[kShareStyle]);
+            } else {
+                book.number(s, r, c, static_cast<double>(cell.attempts),
+                            book.marks_[style_of(cell.mark)]);
+            }
         }
         ++r;
     }
     // The key under the grid.
     ++r;
-    book.text(s, r++, 0,
-              "Legenda: il segno dice fin dove è arrivato l'alunno, il numero i tentativi",
-              book.bold_);
+    book.text(s, r++, 0, "Legenda", book.bold_);
     for (std::size_t m = 0; m < kMarks.size(); ++m, ++r) {
-        book.number(s, r, 0, 1.0, book.marks_[m]);
+        book.number(s, r, 0, m == kShareStyle ? 0.75 : 1.0, book.marks_[m]);
         book.text(s, r, 1, kMarks[m].meaning);
     }
     book.text(s, r, 1, "cella vuota: non provata");

@@ -53,8 +53,25 @@ grid = book['Griglia']
 check([grid.cell(1, 1).value, grid.cell(1, 2).value] == ['Alunno', 'Classe'], 'grid heads')
 programs = [c.value for c in grid[1][2:] if c.value]
 check(programs == [t for t in TITLES.values() if t in programs] and programs, f'grid programs {programs}')
-marks = {c.number_format for row in grid.iter_rows(min_row=3) for c in row[2:] if c.value is not None}
-check(marks and marks <= {'"○ "0', '"◐ "0', '"● "0'}, f'grid marks {marks}')
+# Up to the key: pupils, their class, a mark with the attempts or, for an activity that never
+# ends, the share of right answers.
+pupils = []
+for row in grid.iter_rows(min_row=3):
+    if row[0].value is None:
+        break
+    pupils.append(row)
+classes = {line['alunno']: line['classe'] for line in table if line['classe']}
+for row in pupils:
+    check(row[1].value == classes.get(row[0].value), f'grid: class of {row[0].value!r} is {row[1].value!r}')
+    for c in row[2:]:
+        if c.value is None:
+            continue
+        if c.number_format == '"◇ "0%':
+            check(0 <= c.value <= 1, f'grid: share {c.value!r}')
+        else:
+            check(c.number_format in ('"○ "0', '"◐ "0', '"● "0') and c.value >= 1,
+                  f'grid: mark {c.number_format!r} {c.value!r}')
+check(pupils, 'grid: no pupil row')
 view = book['La classe']
 check(view.cell(1, 5).value == 'Errori per tentativo (mediana)', 'class view heads')
 check(all(view.cell(r, 3).data_type == 'n' for r in range(2, view.max_row + 1)), 'class view counts')
