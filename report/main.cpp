@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "class_report.hpp"
+#include "common_frame/messages.hpp"
 #include "merged_table.hpp"
 #include "report_html.hpp"
 #include "results_files.hpp"
@@ -21,6 +22,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cf::message;
+using cf::tr;
 
 constexpr std::string_view kName = "fractions_report";
 
@@ -34,8 +37,7 @@ struct Options {
 };
 
 void print_usage(std::FILE* to) {
-    std::fprintf(to,
-                 "Usage: fractions_report [OPTION]... [FILE|FOLDER]...\n"
+    std::fputs(tr("Usage: fractions_report [OPTION]... [FILE|FOLDER]...\n"
                  "Reads the results files the programs write and makes one page that shows the\n"
                  "class at a glance: for each pupil and activity the attempts, the best and the\n"
                  "last result and the time spent, a chart of errors per attempt, and for each\n"
@@ -56,7 +58,8 @@ void print_usage(std::FILE* to) {
                  "  --version      show the version and end\n"
                  "Lines that are damaged or not results rows are skipped and counted at the foot\n"
                  "of the page. Exit status: 0 done, 1 nothing could be read or written, 2 wrong\n"
-                 "options.\n");
+                 "options.\n"),
+               to);
 }
 
 std::optional<Options> parse_options(int argc, char** argv) {
@@ -96,6 +99,7 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    cf::start_messages();
     auto options = parse_options(argc, argv);
     if (!options) {
         print_usage(stderr);
@@ -112,21 +116,23 @@ int main(int argc, char** argv) {
 
     const auto state_folder = report::suite_state_folder();
     if (options->places.empty()) {
-        if (!state_folder) return fail("no HOME or XDG_STATE_HOME: name the results files to read");
+        if (!state_folder)
+            return fail(tr("no HOME or XDG_STATE_HOME: name the results files to read"));
         options->places.push_back(*state_folder / "results.csv");
     }
 
     report::ResultsReader reader;
     const report::Gathered gathered = report::gather_results(options->places, reader);
     for (const std::string& problem : gathered.problems) {
-        std::fprintf(stderr, "%.*s: cannot read %s\n", static_cast<int>(kName.size()), kName.data(),
-                     problem.c_str());
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kName.size()), kName.data(),
+                     message("cannot read %s", problem.c_str()).c_str());
     }
-    if (gathered.files_read == 0) return fail("no results file could be read");
+    if (gathered.files_read == 0) return fail(tr("no results file could be read"));
     const std::vector<report::ResultRow> rows = reader.take_rows();
     if (rows.empty()) {
-        return fail("no results rows in what was read (" + std::to_string(reader.skipped()) +
-                    " lines skipped as damaged or of another kind)");
+        return fail(message("no results rows in what was read (%zu lines skipped as damaged or of "
+                            "another kind)",
+                            reader.skipped()));
     }
 
     if (options->workbook) {
@@ -134,9 +140,9 @@ int main(int argc, char** argv) {
         const std::string name = report::printable(options->workbook->string());
         if (const auto problem =
                 report::make_workbook(rows, report::build_class_report(rows), bytes))
-            return fail("cannot make the workbook " + name + ": " + *problem);
+            return fail(message("cannot make the workbook %s: %s", name.c_str(), problem->c_str()));
         if (const auto problem = report::write_whole_file(*options->workbook, bytes))
-            return fail("cannot write " + *problem);
+            return fail(message("cannot write %s", problem->c_str()));
         std::printf("%s\n", name.c_str());
         if (!options->csv) return 0;
     }
@@ -145,7 +151,7 @@ int main(int argc, char** argv) {
         const std::string table = report::merged_table(rows);
         if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() ||
             std::fflush(stdout) != 0)
-            return fail("cannot write the table to standard output");
+            return fail(tr("cannot write the table to standard output"));
         return 0;
     }
 
@@ -153,19 +159,20 @@ int main(int argc, char** argv) {
     if (options->output) {
         target = *options->output;
     } else {
-        if (!state_folder) return fail("no HOME or XDG_STATE_HOME: give the page a place with -o");
+        if (!state_folder)
+            return fail(tr("no HOME or XDG_STATE_HOME: give the page a place with -o"));
         std::error_code error;
         fs::create_directories(*state_folder, error);
         if (error)
-            return fail("cannot make " + report::printable(state_folder->string()) + ": " +
-                        error.message());
+            return fail(message("cannot make %s: %s", report::printable(state_folder->string()).c_str(),
+                                error.message().c_str()));
         target = *state_folder / "report.html";
     }
     const std::string text = options->csv
                                  ? report::merged_table(rows)
                                  : report::report_page(report::build_class_report(rows), reader);
     if (const auto problem = report::write_whole_file(target, text))
-        return fail("cannot write " + *problem);
+        return fail(message("cannot write %s", problem->c_str()));
     std::printf("%s\n", report::printable(target.string()).c_str());
     return 0;
 }

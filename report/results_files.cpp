@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_files.hpp"
 
+#include "common_frame/messages.hpp"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,8 +73,8 @@ Gathered gather_results(const std::vector<fs::path>& places, ResultsReader& read
             continue;
         }
         if (files.empty()) {
-            gathered.problems.push_back(printable(place.string()) +
-                                        ": no .csv file in this folder");
+            gathered.problems.push_back(printable(place.string()) + ": " +
+                                        cf::tr("no .csv file in this folder"));
             continue;
         }
         std::sort(files.begin(), files.end());

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The command-line messages of the programs and of the report, in English as written here and
+// in the language of the user's locale when a translation is installed (Italian for now).
+// Only the language of messages and the character set are taken from the locale: numbers are
+// always read and written by the programs' own rules (the Italian locale's decimal comma would
+// change them), and dates by the results' own format.
+
+#include <string>
+
+namespace cf {
+
+// Takes the language of messages and the character set from the environment (LC_MESSAGES and
+// LC_CTYPE, through LC_ALL and LANG as usual) and finds the translations: in share/locale beside
+// the folder of the program, as installed (/usr/bin and /usr/share/locale) and as built (the
+// build tree's share/locale). Call once, first thing in main.
+void start_messages();
+
+// The message in the user's language; the English text itself when there is no translation.
+const char* tr(const char* english);
+
+// A message of the user's language with its values, printf-style: message("cannot read %s",
+// name). The translations keep the same conversions, in the same order (msgfmt checks them).
+std::string message(const char* english_format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace cf
