@@ -49,7 +49,7 @@ std::optional<fs::path> suite_state_folder() {
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state && fs::path(state).is_absolute()) return fs::path(state) / "fractions-suite";
     const char* home = std::getenv("HOME");
-    if (!home || !*home) return std::nullopt;
+    if (!home || !fs::path(home).is_absolute()) return std::nullopt;  // a relative HOME is ignored
     return fs::path(home) / ".local" / "state" / "fractions-suite";
 }
 

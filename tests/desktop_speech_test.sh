@@ -7,7 +7,8 @@
 #   - when the service goes away during the run, the program goes on and ends normally;
 #   - with no service at all, the program runs as before, says so in one line on standard
 #     error, and ends with status 0; in a text terminal that line comes after the terminal has
-#     been given back, not over the pupil's screen.
+#     been given back, not over the pupil's screen;
+#   - with something else at the address (garbage, silence, a hang-up), the same as with none.
 # Usage: desktop_speech_test.sh PROGRAM WINDOW_PROBE
 set -u
 program=$1
@@ -17,6 +18,7 @@ work=$(mktemp -d)
 xvfb_pid=
 program_pid=
 service_pid=
+fake_pid=
 said=$work/said.txt
 
 t() { tmux -S "$work/tmux.socket" -f /dev/null "$@"; }
@@ -24,6 +26,7 @@ cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
     [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -n "$fake_pid" ] && kill "$fake_pid" 2>/dev/null
     t kill-server 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -206,5 +209,69 @@ eventually 20 pane_has "F R A Z I O N I" || fail "the menu was not shown in the 
 t send-keys -t speech m Enter
 eventually 20 pane_has "DONE 0" || fail "the terminal run did not end with status 0: $(pane)"
 [ "$(pane | grep -cxF "$notice")" -eq 1 ] || fail "the notice is not there once after the terminal run: $(pane)"
+
+# --- Services that are not speech services, each against a terminal run: one that answers
+# garbage as a web server would, one that takes the connection and never answers, one that
+# hangs up at once. The program runs as without a service and gives the terminal back.
+cat >"$work/fake_service.py" <<'EOF'
+import socket, sys
+kind, where = sys.argv[1], sys.argv[2]
+if kind == "garbage":
+    server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    server.bind(("127.0.0.1", 0))
+    open(where + ".port", "w").write(str(server.getsockname()[1]))
+else:
+    server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    server.bind(where)
+server.listen(8)
+held = []
+while True:
+    client, _ = server.accept()
+    if kind == "garbage":
+        client.recv(4096)
+        client.sendall(b"HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n")
+        client.close()
+    elif kind == "silent":
+        held.append(client)
+    else:
+        client.close()
+EOF
+for kind in garbage silent hangs-up; do
+    fake=$work/fake-$kind
+    python3 "$work/fake_service.py" "$kind" "$fake" &
+    fake_pid=$!
+    if [ "$kind" = garbage ]; then
+        eventually 10 test -s "$fake.port" || fail "the fake service ($kind) did not start"
+        address="inet_socket:127.0.0.1:$(cat "$fake.port")"
+    else
+        eventually 10 test -S "$fake" || fail "the fake service ($kind) did not start"
+        address="unix_socket:$fake"
+    fi
+    cat >"$work/run-$kind.sh" <<EOF
+#!/bin/sh
+SPEECHD_ADDRESS="$address" "$program" --terminal --voice
+echo "DONE \$?"
+stty -a | tr ' ;' '\n\n' | grep -E '^-?(icanon|echo)\$' | sort | tr '\n' ' '
+echo
+exec sleep 120
+EOF
+    chmod +x "$work/run-$kind.sh"
+    t new-session -d -s "$kind" -x 80 -y 25 "$work/run-$kind.sh" || fail "tmux did not start ($kind)"
+    pane() { t capture-pane -p -t "$kind"; }
+    eventually 20 pane_has "I N V I O" || fail "$kind: the credits were not shown: $(pane)"
+    t send-keys -t "$kind" Enter
+    eventually 20 pane_has "F R A Z I O N I" || fail "$kind: the menu was not shown: $(pane)"
+    pane_has "libspeechd" && fail "$kind: the speech library wrote over the pupil's screen: $(pane)"
+    # A silent service counts as none once it has had two seconds to answer.
+    [ "$kind" = silent ] && sleep 3
+    t send-keys -t "$kind" m Enter
+    eventually 20 pane_has "DONE 0" || fail "$kind: the terminal run did not end with status 0: $(pane)"
+    pane_has "echo icanon" || fail "$kind: the terminal was not given back: $(pane)"
+    [ "$(t display -p -t "$kind" '#{alternate_on}')" = 0 ] || fail "$kind: still on the alternate screen"
+    [ "$(pane | grep -cxF "$notice")" -eq 1 ] || fail "$kind: the notice is not there once: $(pane)"
+    kill "$fake_pid" 2>/dev/null
+    wait "$fake_pid" 2>/dev/null
+    fake_pid=
+done
 
 echo "desktop speech: ok"

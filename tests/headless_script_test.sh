@@ -31,9 +31,24 @@ printf '\n' | "$program" --headless >"$out"
 status=$?
 [ "$status" -eq 3 ] || fail "input ended: status $status, expected 3"
 [ "$(tail -n 1 "$out")" = "=== input ended" ] || fail "last line is not === input ended"
-# An unknown option is refused with the usage.
-"$program" --colour 2>"$out" >/dev/null
-status=$?
-[ "$status" -eq 2 ] || fail "unknown option: status $status, expected 2"
-grep -q -- '--headless' "$out" || fail "usage on standard error"
+# A wrong option or value is refused by name, with the usage, before anything is shown.
+while IFS='|' read -r option said; do
+    "$program" --headless "$option" 2>"$out" >/dev/null </dev/null
+    status=$?
+    [ "$status" -eq 2 ] || fail "$option: status $status, expected 2"
+    grep -qxF -- "$(basename "$program"): $said" "$out" || fail "$option: not named as \"$said\""
+    grep -q -- '--headless' "$out" || fail "$option: usage on standard error"
+done <<'CASES'
+--colour|unknown option --colour
+--clock=99999999999|--clock: 99999999999 is not a time of day from 0 to 86399
+--clock=-5|--clock: -5 is not a time of day from 0 to 86399
+--clock=86400|--clock: 86400 is not a time of day from 0 to 86399
+--clock=36000+-1|--clock: -1 is not a step from 0 to 86399 seconds
+--clock=36000+90000|--clock: 90000 is not a step from 0 to 86399 seconds
+--clock=|--clock: no time of day given
+--record=|--record: no file given
+--png=|--png: no folder given
+CASES
+# The last second of a day and the largest step are taken.
+printf '\nm\n' | "$program" --headless --clock=86399+86399 >/dev/null || fail "--clock=86399+86399 refused"
 echo "headless script run: ok"

@@ -3,14 +3,16 @@
 # The workshop in a text terminal, run under tmux and read back with capture-pane: the credits
 # texts at their places, the pictures in block characters, the menu after Enter, a smaller
 # window asking to be enlarged and taking no key meanwhile, and the terminal given back as it
-# was after "m", after Ctrl+C and after SIGTERM; an exercise cut off by Ctrl+C still has its row
-# in the pupil's results.
+# was after "m", after Ctrl+C and after each signal that ends a program from outside; an
+# exercise cut off by Ctrl+C, by a signal or by a closed pane still has its row in the pupil's
+# results.
 set -u
 program=$1
 work=$(mktemp -d)
 session=none
 # shellcheck source=terminal_pane.sh
 source "$(dirname "$0")/terminal_pane.sh"
+ulimit -c 0  # a quit signal leaves no core file behind
 
 # The program in a shell that stays: after the program it tells the exit status and the
 # terminal's modes, so both can be read from the pane.
@@ -119,11 +121,43 @@ results="$work/state/fractions-suite/results.csv"
     fail "the row of the exercise cut off by Ctrl+C: $(cat "$results")"
 [ "$(stat -c %a "$work/state/fractions-suite")" = 700 ] || fail "the results folder is not private"
 
-# --- SIGTERM gives the terminal back and ends the program by that signal.
-start terminated
-wait_for "credits (SIGTERM run)" shows 4 12 "PROGETTO  TALVO"
-kill -TERM "$(cat "$work/pid.terminated")"
-wait_for "status 143 and line mode back after SIGTERM" restored 143
-modes_back
+# --- Every way of ending the program from outside, with an exercise under way: a hangup (the
+# terminal or an SSH session closed), terminate (logging out, shutting down), interrupt and
+# quit sent by another program. Each keeps exactly one row "chiusa" for the exercise, gives the
+# terminal back and ends by its signal.
+chiusa_rows() { grep -c ',chiusa$' "$results" 2>/dev/null; }
+for case in HUP:129 TERM:143 INT:130 QUIT:131; do
+    signal=${case%%:*} status=${case##*:}
+    start "signal-$signal"
+    wait_for "credits (SIG$signal run)" shows 4 12 "PROGETTO  TALVO"
+    t send-keys -t "$session" Enter
+    wait_for "menu (SIG$signal run)" shows 3 1 "ATTIVITA' SULLE FRAZIONI"
+    t send-keys -t "$session" 1 Enter
+    wait_for "exercise 1 (SIG$signal run)" has_text "scegli tra  questi numeri"
+    before=$(chiusa_rows)
+    kill -"$signal" "$(cat "$work/pid.$session")"
+    wait_for "status $status and line mode back after SIG$signal" restored "$status"
+    modes_back
+    [ "$(chiusa_rows)" -eq $((before + 1)) ] || fail "SIG$signal: not one row chiusa: $(cat "$results")"
+    [[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
+        fail "SIG$signal: the row of the exercise: $(tail -n 1 "$results")"
+done
+
+# --- A pane closed under an interactive shell that started the program: the shell passes the
+# hangup on, and the exercise under way is kept.
+session=closed
+t new-session -d -s closed -x 80 -y 25 "env -i PATH=/usr/bin:/bin TERM=screen LC_ALL=C.UTF-8 XDG_STATE_HOME='$work/state' bash --norc --noprofile -i" ||
+    fail "tmux did not start"
+t send-keys -t closed "exec 2>'$work/closed.err'; '$program' --terminal" Enter
+wait_for "credits (closed pane)" shows 4 12 "PROGETTO  TALVO"
+t send-keys -t closed Enter
+wait_for "menu (closed pane)" shows 3 1 "ATTIVITA' SULLE FRAZIONI"
+t send-keys -t closed 1 Enter
+wait_for "exercise 1 (closed pane)" has_text "scegli tra  questi numeri"
+before=$(chiusa_rows)
+t kill-pane -t closed
+one_more() { [ "$(chiusa_rows)" -eq $((before + 1)) ]; }
+for _ in $(seq 1 100); do one_more && break; sleep 0.1; done
+one_more || { echo "FAIL: a closed pane kept no row chiusa: $(cat "$results")"; exit 1; }
 
 echo "terminal run under tmux: ok"

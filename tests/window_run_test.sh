@@ -3,8 +3,8 @@
 # The workshop in a real window on a virtual X server: the credits are drawn 4:3 and letterboxed
 # whatever the window's shape, the cursor blinks at the prompt, typed keys reach the program and
 # F1 and F2 type nothing, "m" at the menu ends it with status 0, and so does closing the window,
-# which still keeps the row of the exercise under way; with no desktop to show it on, the window
-# is refused at once.
+# which still keeps the row of the exercise under way, as a signal from outside or the X server
+# dying do; with no desktop to show it on, the window is refused at once.
 # Usage: window_run_test.sh PROGRAM WINDOW_PROBE. Set WINDOW_TEST_SHOTS=DIR to keep screenshots.
 set -u
 program=$1
@@ -42,12 +42,15 @@ done
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 export SDL_AUDIODRIVER=dummy
+ulimit -c 0  # a quit signal leaves no core file behind
 # Under the address sanitizer the desktop libraries may report leaks of their own at exit,
 # which would hide the program's status.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
+# A job started in the background by a script ignores interrupt and quit, and a program keeps a
+# signal ignored as it finds it: the program is given their default actions, as from a terminal.
 start_program() {
-    "$program" --window 2>"$work/stderr" &
+    env --default-signal=INT,QUIT "$program" --window 2>"$work/stderr" &
     program_pid=$!
     read -r window wx wy ww wh < <("$probe" find "$program_pid" 30) || fail "no window appeared"
 }
@@ -199,6 +202,44 @@ close_and_expect_normal_end " in an exercise"
 results="$XDG_STATE_HOME/fractions-suite/results.csv"
 [[ "$(tail -n 1 "$results" 2>/dev/null)" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa,$ ]] ||
     fail "no row for the exercise under way when the window closed: $(cat "$results" 2>&1)"
+
+# Ended from outside in the middle of an exercise: by each signal that asks a program to end,
+# and by its X server dying. Each keeps exactly one row "chiusa" for the exercise; a signal ends
+# the program with that signal's status, a server gone with status 1 and a word on standard
+# error.
+chiusa_rows() { grep -c ',chiusa$' "$results" 2>/dev/null; }
+in_exercise() {
+    start_program
+    eventually 20 plane_shows "${credits[@]}" || fail "the credits screen was not shown ($1)"
+    "$probe" focus "$window"
+    "$probe" key Return || fail "cannot type"
+    eventually 10 credits_gone || fail "the menu did not replace the credits ($1)"
+    { "$probe" type 1 && "$probe" key Return; } || fail "cannot type"
+    eventually 10 plane_shows 10 190 black || fail "exercise 1 did not start ($1)"
+}
+expect_end() {  # what ended it, the status expected
+    eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end ($1)"
+    wait "$program_pid"
+    local status=$?
+    program_pid=
+    [ "$status" -eq "$2" ] || fail "exit status $status after $1, expected $2"
+    [ "$(chiusa_rows)" -eq $((before + 1)) ] || fail "$1: not one row chiusa: $(cat "$results")"
+    [[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
+        fail "$1: the row of the exercise: $(tail -n 1 "$results")"
+}
+for case in HUP:129 TERM:143 INT:130 QUIT:131; do
+    in_exercise "SIG${case%%:*}"
+    before=$(chiusa_rows)
+    kill -"${case%%:*}" "$program_pid"
+    expect_end "SIG${case%%:*}" "${case##*:}"
+done
+in_exercise "X server killed"
+before=$(chiusa_rows)
+kill -KILL "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=
+expect_end "the X server died" 1
+grep -q "X server" "$work/stderr" || fail "the X server gone is not said: $(cat "$work/stderr")"
 
 # Where no desktop answers, --window ends at once with status 1 and a short word on standard
 # error, instead of waiting in a window no one can see.

@@ -1,19 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common_frame/launcher.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "common_frame/messages.hpp"
 #include "common_frame/number_text.hpp"
 #include "common_frame/results_log.hpp"
 #include "common_frame/speech.hpp"
 #include "displays/headless_display.hpp"
 #include "speech/headless_speech.hpp"
+#include "ending/ending_signal.hpp"
+#include "ending/held_notices.hpp"
 #ifdef __EMSCRIPTEN__
 #include "displays/browser_display.hpp"
 #include "results/browser_results.hpp"
@@ -34,6 +43,9 @@ namespace cf {
 
 namespace {
 
+// Headless: the screens could not be written to standard output (closed, full, a broken pipe).
+constexpr int kOutputFailedStatus = 4;
+
 enum class DisplayChoice { Automatic, Window, Terminal, Headless };
 
 struct Options {
@@ -51,7 +63,7 @@ struct Options {
 
 void print_usage(std::FILE* to, std::string_view name) {
     std::fprintf(to,
-                 "Usage: %.*s [OPTION]...\n"
+                 tr("Usage: %.*s [OPTION]...\n"
                  "  --window       show the program in a window\n"
                  "  --fullscreen   show the program on the whole screen (F11 or Alt+Enter toggles)\n"
                  "  --terminal     show the program in this text terminal\n"
@@ -68,27 +80,51 @@ void print_usage(std::FILE* to, std::string_view name) {
                  "  --help         show this help and end\n"
                  "  --version      show the version and end\n"
                  "Without an option the program opens a window when a desktop is there, else uses\n"
-                 "the terminal, else runs headless.\n",
+                 "the terminal, else runs headless.\n"),
                  static_cast<int>(name.size()), name.data());
 }
 
-// "S" or "S+T", both plain numbers.
-bool parse_clock(std::string_view text, HeadlessOptions& out) {
-    const auto plus = text.find('+', 1);
-    const std::string_view start = text.substr(0, plus);
-    if (start.empty() || !is_number(start)) return false;
-    out.clock_start = value_of(start);
-    if (plus != std::string_view::npos) {
-        const std::string_view step = text.substr(plus + 1);
-        if (step.empty() || !is_number(step)) return false;
-        out.clock_step = value_of(step);
-    }
-    return true;
+// The longest reading of the headless clock and the longest step: the clock stays within a day.
+constexpr float kLastSecondOfDay = 86399.0f;
+
+// A number from 0 to the last second of a day, as --clock takes its start and its step.
+std::optional<float> second_of_day(std::string_view text) {
+    if (text.empty() || !is_number(text)) return std::nullopt;
+    const float value = value_of(text);
+    if (!(value >= 0.0f && value <= kLastSecondOfDay)) return std::nullopt;
+    return value;
 }
 
-std::optional<Options> parse_options(int argc, char** argv) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
+// "S" or "S+T", both plain numbers within a day. Empty when taken, else what is wrong.
+std::string parse_clock(std::string_view text, HeadlessOptions& out) {
+    const auto plus = text.find('+', 1);
+    const std::string_view start = text.substr(0, plus);
+    const auto start_value = second_of_day(start);
+    if (start.empty()) return tr("--clock: no time of day given");
+    if (!start_value)
+        return message("--clock: %s is not a time of day from 0 to 86399", std::string(start).c_str());
+    out.clock_start = *start_value;
+    if (plus != std::string_view::npos) {
+        const std::string_view step = text.substr(plus + 1);
+        const auto step_value = second_of_day(step);
+        if (!step_value)
+            return message("--clock: %s is not a step from 0 to 86399 seconds",
+                           std::string(step).c_str());
+        out.clock_step = *step_value;
+    }
+    return {};
+}
+
+// The options as given, or the reason the command line was not understood.
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when every option was understood
+};
+
+ParsedOptions parse_options(int argc, char** argv) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    for (int i = 1; i < argc && parsed.error.empty(); ++i) {
         const std::string_view a = argv[i];
         if (a == "--window") o.display = DisplayChoice::Window;
         else if (a == "--fullscreen") o.fullscreen = true;
@@ -99,21 +135,23 @@ std::optional<Options> parse_options(int argc, char** argv) {
         else if (a == "--voice") o.voice = true;
         else if (a == "--no-record") o.record = false;
         else if (a.starts_with("--clock=")) {
-            if (!parse_clock(a.substr(8), o.headless)) return std::nullopt;
-        } else if (a.starts_with("--png=") && a.size() > 6) {
+            parsed.error = parse_clock(a.substr(8), o.headless);
+        } else if (a.starts_with("--png=")) {
+            if (a.size() == 6) parsed.error = tr("--png: no folder given");
             o.headless.png_dir = std::string(a.substr(6));
-        } else if (a.starts_with("--record=") && a.size() > 9) {
+        } else if (a.starts_with("--record=")) {
+            if (a.size() == 9) parsed.error = tr("--record: no file given");
             o.record_file = std::string(a.substr(9));
         } else if (a.starts_with("--pupil=")) {
             o.pupil = std::string(a.substr(8));
         } else if (a.starts_with("--class=")) {
             o.class_name = std::string(a.substr(8));
         } else {
-            return std::nullopt;
+            parsed.error = message("unknown option %s", std::string(a).c_str());
         }
     }
     if (o.fullscreen && o.display == DisplayChoice::Automatic) o.display = DisplayChoice::Window;
-    return o;
+    return parsed;
 }
 
 // The display that was opened, and which kind it is (the automatic choice resolved).
@@ -187,7 +225,8 @@ std::unique_ptr<ResultsLog> open_results(const Options& o, DisplayChoice kind,
     const std::string path =
         default_results_path(std::getenv("XDG_STATE_HOME"), home_folder().c_str());
     if (path.empty()) {
-        std::fprintf(stderr, "%s: no home folder, so the results are not kept\n", program.c_str());
+        std::fprintf(stderr, tr("%s: no home folder, so the results are not kept\n"),
+                     program.c_str());
         return nullptr;
     }
     return with_class(std::make_unique<ResultsFile>(path, pupil, program, true));
@@ -198,11 +237,15 @@ std::unique_ptr<ResultsLog> open_results(const Options& o, DisplayChoice kind,
 
 int run_program(int argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Screen&)>& program) {
-    const auto options = parse_options(argc, argv);
-    if (!options) {
+    start_messages();
+    const ParsedOptions parsed = parse_options(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+                     parsed.error.c_str());
         print_usage(stderr, info.name);
         return 2;
     }
+    const Options* options = &parsed.options;
     if (options->help) {
         print_usage(stdout, info.name);
         return 0;
@@ -211,30 +254,66 @@ int run_program(int argc, char** argv, const ProgramInfo& info,
         std::printf("%.*s %s\n", static_cast<int>(info.name.size()), info.name.data(), CF_VERSION);
         return 0;
     }
+#ifndef __EMSCRIPTEN__
+    // Standard output closed by whoever started the program: a file opened later would take its
+    // place and receive the screens. A headless run has nowhere to show them.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
+        ::open("/dev/null", O_WRONLY | O_CLOEXEC);  // takes the free descriptor 1
+        if (options->display == DisplayChoice::Headless ||
+            (options->display == DisplayChoice::Automatic && !graphical_display_available())) {
+            std::fprintf(stderr, tr("%.*s: cannot write the screens to standard output: %s\n"),
+                         static_cast<int>(info.name.size()), info.name.data(), std::strerror(EBADF));
+            return kOutputFailedStatus;
+        }
+    }
+    // A closed terminal, a logout or a kill ends the program through its own path below, and
+    // headless output that cannot be written is reported rather than ending the process.
+    watch_ending_signals();
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     OpenedDisplay opened = open_display(*options, info);
     std::unique_ptr<Display>& display = opened.display;
     if (!display) {
-        std::fprintf(stderr, "%.*s: cannot open the chosen display\n",
+        std::fprintf(stderr, tr("%.*s: cannot open the chosen display\n"),
                      static_cast<int>(info.name.size()), info.name.data());
         return 1;
     }
-    const std::unique_ptr<Speech> speech = open_speech(*options, opened.kind, info);
-    const std::unique_ptr<ResultsLog> results = open_results(*options, opened.kind, info);
-    Screen screen(*display);
-    screen.set_speech(speech.get());
-    screen.set_results_log(results.get());
-    try {
-        program(screen);
-    } catch (const ProgramEnded&) {
-        return 0;
-    } catch (const InputEnded&) {
-        return display->input_ended();
-    } catch (const std::exception& e) {
-        display.reset();  // give the terminal back before saying what went wrong
-        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(), e.what());
-        return 1;
+    std::unique_ptr<Speech> speech = open_speech(*options, opened.kind, info);
+    std::unique_ptr<ResultsLog> results = open_results(*options, opened.kind, info);
+    int status = 0;
+    {
+        Screen screen(*display);
+        screen.set_speech(speech.get());
+        screen.set_results_log(results.get());
+        try {
+            program(screen);
+        } catch (const ProgramEnded&) {
+            status = 0;
+        } catch (const InputEnded&) {
+            status = display->input_ended();
+        } catch (const std::exception& e) {
+            display.reset();  // give the terminal back before saying what went wrong
+            std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+                         e.what());
+            status = 1;
+        }
     }
-    return 0;
+    // Headless output that could not be written is a failure of its own, whatever the end.
+    if (const std::string failure = display->output_failure(); !failure.empty()) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
+                     failure.c_str());
+        status = kOutputFailedStatus;
+    }
+    // The terminal is given back first; then rows still waiting are tried a last time, and
+    // the notices held while the pupil's screen was there are said.
+    display.reset();
+    results.reset();
+    speech.reset();
+#ifndef __EMSCRIPTEN__
+    write_held_notices();
+    end_by_noted_signal();
+#endif
+    return status;
 }
 
 }  // namespace cf

@@ -4,10 +4,17 @@
 #include "results/results_file.hpp"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <functional>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -205,6 +212,128 @@ TEST_F(ResultsFileTest, AFileThatCannotBeWrittenIsSaidOnceAndTheProgramGoesOn) {
     EXPECT_EQ(lines_of(said).size(), 1u) << said;
     EXPECT_NE(said.find(file), std::string::npos) << said;
     EXPECT_TRUE(said.starts_with("problem_modes: ")) << said;
+}
+
+// Files a row must not go into, or cannot go into now: each is said once with its reason and
+// left as it was; a row that could not be written waits and goes in with the next one once the
+// file can take it.
+TEST_F(ResultsFileTest, FilesThatCannotTakeARowAreLeftAsTheyWereAndSaySo) {
+    const cf::ActivityResult done{"Livello 1", 1.0f, 0.0f, 0.0f, 10.0f, 5.0f,
+                                  cf::ActivityEnd::Completed};
+    const std::string header(cf::kResultsHeader);
+    const std::string old_row = "2026-12-23T14:05:09+01:00,anna,level_path,Livello 2,1,0,0,0,3,R\n";
+    struct Case {
+        std::string name;
+        std::function<fs::path(const fs::path&)> make;  // makes the place, gives the path to use
+        std::string reason;
+        bool needs_root = false;
+    };
+    const Case cases[] = {
+        {"fifo",
+         [](const fs::path& at) {
+             EXPECT_EQ(mkfifo(at.c_str(), 0600), 0);
+             return at;
+         },
+         "it is not a regular file"},
+        {"device", [](const fs::path&) { return fs::path("/dev/full"); },
+         "it is not a regular file"},
+        {"symlink",
+         [&](const fs::path& at) {
+             const fs::path target = at.string() + ".target";
+             std::ofstream(target) << header << old_row;
+             fs::create_symlink(target, at);
+             return at;
+         },
+         "it is a symbolic link"},
+        {"other owner",
+         [&](const fs::path& at) {
+             std::ofstream(at) << header << old_row;
+             EXPECT_EQ(chown(at.c_str(), 65534, 65534), 0);
+             return at;
+         },
+         "it belongs to another user", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needs_root && geteuid() != 0) {
+            std::printf("skipped \"%s\": only root can give a file to another user\n",
+                        c.name.c_str());
+            continue;
+        }
+        const fs::path at = folder_ / ("results-" + std::to_string(&c - cases) + ".csv");
+        const fs::path file = c.make(at);
+        const std::string before = fs::is_regular_file(file) ? contents(file) : "";
+        ::testing::internal::CaptureStderr();
+        {
+            cf::ResultsFile log(file.string(), "anna", "level_path", false);
+            log.record(done);
+            log.record(done);
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "level_path: the results cannot be kept in " + file.string() + ": " +
+                            c.reason + "\n");
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(contents(file), before);
+        }
+        if (fs::is_symlink(at)) {
+            EXPECT_EQ(contents(fs::read_symlink(at)), header + old_row);
+        }
+    }
+}
+
+TEST_F(ResultsFileTest, ARowThatFindsTheFileLockedWaitsAboutASecondThenGoesInWithTheNext) {
+    const fs::path file = folder_ / "results.csv";
+    std::ofstream(file) << cf::kResultsHeader;
+    const int other = open(file.c_str(), O_RDONLY | O_CLOEXEC);  // another program's turn
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    cf::ResultsFile log(file.string(), "anna", "level_path", false);
+    ::testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    log.record({"Livello 1", 1.0f, 0.0f, 0.0f, 10.0f, 5.0f, cf::ActivityEnd::Completed});
+    const auto waited = std::chrono::steady_clock::now() - start;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_GE(waited, std::chrono::milliseconds(500));
+    EXPECT_LE(waited, std::chrono::seconds(2));
+    EXPECT_EQ(said, "level_path: the results cannot be kept in " + file.string() +
+                        ": another program holds it locked\n");
+    EXPECT_EQ(contents(file), std::string(cf::kResultsHeader));
+    close(other);
+    log.record({"Livello 2", 1.0f, 0.0f, 0.0f, 10.0f, 5.0f, cf::ActivityEnd::Completed});
+    const auto lines = lines_of(contents(file));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find(",Livello 1,"), std::string::npos);
+    EXPECT_NE(lines[2].find(",Livello 2,"), std::string::npos);
+}
+
+// A file that can take only part of a row (a full disk; here the size a process may write is
+// capped just past the old end) is cut back to its old length; the row goes in later.
+TEST_F(ResultsFileTest, ARowThatDoesNotFitWholeLeavesNoFragmentAndIsTriedAgain) {
+    const fs::path file = folder_ / "results.csv";
+    const std::string before =
+        std::string(cf::kResultsHeader) + "2026-12-23T14:05:09+01:00,anna,level_path,Livello 2,1,0,0,0,3,R\n";
+    std::ofstream(file) << before;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit cap{static_cast<rlim_t>(before.size() + 16), RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &cap);
+        int code = 0;
+        {
+            cf::ResultsFile log(file.string(), "anna", "level_path", false);
+            log.record({"Livello 1", 1.0f, 0.0f, 0.0f, 10.0f, 5.0f, cf::ActivityEnd::Completed});
+            if (contents(file) != before) code = 1;
+            const rlimit open_cap{RLIM_INFINITY, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &open_cap);
+        }  // the row waiting goes in at the end
+        const auto lines = lines_of(contents(file));
+        if (lines.size() != 3 || lines[2].find(",Livello 1,") == std::string::npos) code = 2;
+        _exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a fragment stayed; 2: the row was not kept for later";
 }
 
 }  // namespace

@@ -37,10 +37,21 @@ TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
         // No points won is 0, not an empty field; a lone CR is quoted too.
         {row("a\rb", {"problema n. 1", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, ActivityEnd::Ended}),
          "2026-12-23T14:05:09+01:00,\"a\rb\",exercise_workshop,problema n. 1,0,0,0,0,0,M,\n"},
+        // A text that a spreadsheet would run as a formula gets an apostrophe; the numbers,
+        // a negative one too, stay numbers.
         {row("=1+1",
-             {"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, std::nullopt, 3600.0f, ActivityEnd::Closed}),
-         "2026-12-23T14:05:09+01:00,=1+1,exercise_workshop,II "
-         "PIASTRELLISTA,17,0,0,,3600,chiusa,\n"},
+             {"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, -10.0f, 3600.0f, ActivityEnd::Closed}),
+         "2026-12-23T14:05:09+01:00,'=1+1,exercise_workshop,II PIASTRELLISTA,17,0,0,-10,3600,"
+         "chiusa,\n"},
+        {row("@SUM(A1)", {"+3", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
+         "2026-12-23T14:05:09+01:00,'@SUM(A1),exercise_workshop,'+3,0,0,0,,0,M,\n"},
+        {row("-Anna", {"\tLivello 1", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
+         "2026-12-23T14:05:09+01:00,'-Anna,exercise_workshop,'\tLivello 1,0,0,0,,0,M,\n"},
+        {row("\rx", {"Livello 1", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
+         "2026-12-23T14:05:09+01:00,\"'\rx\",exercise_workshop,Livello 1,0,0,0,,0,M,\n"},
+        // Bytes that are not UTF-8 are read as Latin-1; UTF-8 stays as it is.
+        {row("Jos\xe9 Nu\xf1" "ez", {"Jos\xc3\xa9", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
+         "2026-12-23T14:05:09+01:00,Jos\xc3\xa9 Nu\xc3\xb1" "ez,exercise_workshop,Jos\xc3\xa9,0,0,0,,0,M,\n"},
         // The class last, quoted like any field.
         {row("anna", {"1 - NOMENCLATURA", 4.0f, 0.0f, 0.0f, std::nullopt, 80.0f, ActivityEnd::Back},
              "4B"),
@@ -49,6 +60,9 @@ TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
              "4B, \"A\""),
          "2026-12-23T14:05:09+01:00,anna,exercise_workshop,1 - NOMENCLATURA,4,0,0,,80,R,"
          "\"4B, \"\"A\"\"\"\n"},
+        {row("anna", {"1 - NOMENCLATURA", 4.0f, 0.0f, 0.0f, std::nullopt, 80.0f, ActivityEnd::Back},
+             "=4B"),
+         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,1 - NOMENCLATURA,4,0,0,,80,R,'=4B\n"},
         // The problems go back with "F", and their rows say so.
         {row("anna", {"PROBLEMA", 2.0f, 0.0f, 0.0f, 10.0f, 30.0f, ActivityEnd::Back, "F"}),
          "2026-12-23T14:05:09+01:00,anna,exercise_workshop,PROBLEMA,2,0,0,10,30,F,\n"},
@@ -114,6 +128,9 @@ TEST(PupilName, ControlCharactersGoAndNothingLeftIsTheDefault) {
          "c\xc2\x9f",
          "abc"},
         {"  Luca  ", "Luca"},
+        // Latin-1 from a launcher: read as such, its control characters gone as well.
+        {"Jos\xe9\x85", "Jos\xc3\xa9"},
+        {"\xed\xa0\x80", "\xc3\xad\xc2\xa0"},
         {"", "alunno"},
         {" \n\t ", "alunno"},
     };

@@ -5,6 +5,7 @@
 // beeps and reads the clock. Keep it small and synchronous so any back end can carry it.
 
 #include <cstdint>
+#include <string>
 #include <span>
 
 namespace cf {
@@ -55,6 +56,9 @@ public:
     virtual void program_ended() {}
     // No more keys: returns the exit status the process should end with.
     virtual int input_ended() { return 0; }
+    // Why what the program showed could not be delivered (headless output that cannot be
+    // written); empty when all of it was.
+    virtual std::string output_failure() const { return {}; }
 };
 
 // Red, green, blue of a colour index as the pupil sees it.

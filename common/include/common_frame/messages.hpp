@@ -17,7 +17,7 @@ namespace cf {
 void start_messages();
 
 // The message in the user's language; the English text itself when there is no translation.
-const char* tr(const char* english);
+const char* tr(const char* english) __attribute__((format_arg(1)));
 
 // A message of the user's language with its values, printf-style: message("cannot read %s",
 // name). The translations keep the same conversions, in the same order (msgfmt checks them).

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "../ending/ending_signal.hpp"
 #include "common_frame/screen.hpp"
 #include "headless_display.hpp"
 #include "terminal_frame.hpp"
@@ -86,9 +87,10 @@ void wake_display() {
     }
 }
 
-// Signals that end or stop the process: the terminal is given back first, then the signal does
-// what it would have done.
-constexpr std::array<int, 6> kLeavingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGTSTP};
+// Signals that stop or abort the process: the terminal is given back first, then the signal
+// does what it would have done. The signals that ask the program to end (a closed terminal,
+// a logout, a kill) are only noted, and end it through its own path.
+constexpr std::array<int, 2> kLeavingSignals = {SIGABRT, SIGTSTP};
 constexpr std::array<int, 2> kWakingSignals = {SIGWINCH, SIGCONT};
 
 extern "C" void on_leaving_signal(int signal_number) {
@@ -151,6 +153,7 @@ std::string too_small_screen(const TerminalSize& size) {
 class TerminalDisplay final : public Display {
 public:
     explicit TerminalDisplay(ColourDepth depth) : painter_(depth) {
+        watch_ending_signals();
         install_handlers(true);
         take_terminal();
     }
@@ -177,11 +180,13 @@ public:
         // is taken then, so nothing happens that the pupil cannot see.
         if (keys_.empty() || too_small_) {
             show(image);
-            while ((keys_.empty() || too_small_) && !interrupted_ && !input_closed_) {
+            while ((keys_.empty() || too_small_) && !interrupted_ && !input_closed_ &&
+                   ending_signal() == 0) {
                 wait_round(image, -1);
             }
         }
-        if (interrupted_ || keys_.empty() || too_small_) return {Key::Kind::Closed, 0};
+        if (interrupted_ || ending_signal() != 0 || keys_.empty() || too_small_)
+            return {Key::Kind::Closed, 0};
         const Key key = keys_.front();
         keys_.pop_front();
         return key;
@@ -197,7 +202,7 @@ public:
         float left_ms = wait * 1000.0f;
         auto last = Clock::now();
         for (;;) {
-            if (interrupted_) throw InputEnded{};
+            if (interrupted_ || ending_signal() != 0) throw InputEnded{};
             if (left_ms <= 0.0f) break;
             const bool held = too_small_ && !input_closed_;
             wait_round(image, held ? -1 : static_cast<int>(std::ceil(left_ms)));
@@ -284,12 +289,13 @@ private:
             wait_ms = kEscapeWaitMs;
             escape_wait = true;
         }
-        std::array<pollfd, 2> fds{};
+        std::array<pollfd, 3> fds{};
         fds[0] = {shared.wake_read, POLLIN, 0};
         fds[1] = {input_closed_ ? -1 : STDIN_FILENO, POLLIN, 0};
+        fds[2] = {ending_signal_descriptor(), POLLIN, 0};
         const int ready = ::poll(fds.data(), fds.size(), wait_ms);
         if (ready == 0 && escape_wait) decoder_.give_up();
-        if (ready <= 0) {
+        if (ready <= 0 || ending_signal() != 0) {
             handle_signals(image);
             return;
         }

@@ -13,8 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "../ending/ending_signal.hpp"
 #include "../utf8.hpp"
 #include "beep_tone.hpp"
+#include "common_frame/messages.hpp"
 #include "headless_display.hpp"
 #include "window_canvas.hpp"
 #include "window_event_wait.hpp"
@@ -51,6 +53,8 @@ public:
     WindowDisplay& operator=(const WindowDisplay&) = delete;
 
     ~WindowDisplay() override {
+        // With its server gone the X library can only end the process: nothing is closed.
+        if (WindowEventWait::server_gone()) return;
         SDL_StopTextInput();
         if (audio_ != 0) SDL_CloseAudioDevice(audio_);
         SDL_DestroyWindow(window_);
@@ -97,8 +101,14 @@ public:
 
     float clock_seconds() override { return time_of_day_seconds(); }
 
-    // Closing the window is the pupil's way out: the program ends normally.
-    int input_ended() override { return 0; }
+    // Closing the window is the pupil's way out: the program ends normally. A server that went
+    // away is a failure, said on standard error.
+    int input_ended() override {
+        if (!WindowEventWait::server_gone()) return 0;
+        std::fputs(tr("cannot show the window any more: the connection to the X server broke\n"),
+                   stderr);
+        return 1;
+    }
 
 private:
     // Brings the window up to date with the image, sending it only what changed.
@@ -178,6 +188,8 @@ private:
     }
 
     void poll_events() {
+        // A signal that asks the program to end closes the window, as the pupil would.
+        if (ending_signal() != 0) window_closed();
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) handle(event);
     }
@@ -328,12 +340,12 @@ std::unique_ptr<Display> open_window_display(const WindowOptions& options) {
     }
 #endif
     if (!start_video()) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        std::fprintf(stderr, tr("cannot open a window: %s\n"), SDL_GetError());
         return nullptr;
     }
     if (!on_a_screen()) {
         SDL_Quit();
-        std::fprintf(stderr, "cannot open a window: no desktop to show it on\n");
+        std::fputs(tr("cannot open a window: no desktop to show it on\n"), stderr);
         return nullptr;
     }
     SDL_Rect desktop{};
@@ -344,7 +356,7 @@ std::unique_ptr<Display> open_window_display(const WindowOptions& options) {
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
     if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        std::fprintf(stderr, tr("cannot open a window: %s\n"), SDL_GetError());
         if (window != nullptr) SDL_DestroyWindow(window);
         SDL_Quit();
         return nullptr;

@@ -14,8 +14,13 @@ class WindowEventWait {
 public:
     explicit WindowEventWait(SDL_Window* window);
 
-    // Returns once an event is waiting in the library's queue, or after timeout_ms.
+    // Returns once an event is waiting in the library's queue, a signal asks the program to
+    // end, or after timeout_ms.
     void wait(int timeout_ms) const;
+
+    // True once the X server has gone away (it died, or the connection to it broke). The X
+    // library cannot go on then; the window display must not call it again.
+    static bool server_gone();
 
 private:
     int connection_ = -1;  // the X connection's descriptor; -1 elsewhere

@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "../ending/held_notices.hpp"
+#include "common_frame/messages.hpp"
+
 namespace cf {
 
 namespace {
@@ -26,11 +29,34 @@ std::string folder_of(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// Writes all of the text; after a short write the rest is tried, which gives the reason (a
+// full disk says ENOSPC).
 bool write_whole(int fd, std::string_view text) {
-    const ssize_t n = write(fd, text.data(), text.size());
-    if (n == static_cast<ssize_t>(text.size())) return true;
-    if (n >= 0) errno = EIO;  // a short write leaves no whole row
-    return false;
+    while (!text.empty()) {
+        const ssize_t n = write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Another writer's turn is waited for this long at most, so the pupil's screen never waits
+// on it; the row is kept and tried again at the next one.
+constexpr int kLockTries = 20;
+constexpr useconds_t kLockPauseUs = 50'000;
+
+bool take_turn(int fd) {
+    for (int attempt = 0;; ++attempt) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;  // locks not kept: appends stay whole
+        if (attempt + 1 >= kLockTries) return false;
+        usleep(kLockPauseUs);
+    }
 }
 
 // Makes the file at `path` holding just the header. Another program that made it first is as
@@ -65,7 +91,7 @@ int create_with_header(const std::string& path) {
 std::string default_results_path(const char* state_home, const char* home) {
     if (state_home && state_home[0] == '/')
         return std::string(state_home) + std::string(kSuiteFolder);
-    if (home && home[0] != '\0') {
+    if (home && home[0] == '/') {
         return std::string(home) + "/.local/state" + std::string(kSuiteFolder);
     }
     return {};
@@ -81,20 +107,53 @@ int make_private_folders(const std::string& path) {
     return 0;
 }
 
+std::string results_problem(int error) {
+    switch (error) {
+        case kNotARegularFile:
+            return tr("it is not a regular file");
+        case kSymbolicLink:
+            return tr("it is a symbolic link");
+        case kOtherOwner:
+            return tr("it belongs to another user");
+        case kLockedByAnother:
+            return tr("another program holds it locked");
+        default:
+            return std::strerror(error);
+    }
+}
+
 int append_results_line(const std::string& path, std::string_view line) {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        // Read and write: the last byte tells whether the file ends with a whole row.
-        const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+        // Read and write: the last byte tells whether the file ends with a whole row. Not
+        // through a symbolic link, and without waiting: a FIFO or a device is refused below,
+        // before anything is written to it.
+        const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) {
+            if (errno == ELOOP) return kSymbolicLink;
             if (errno != ENOENT || attempt > 0) return errno;
             if (const int error = create_with_header(path)) return error;
             continue;
         }
-        // Writers take turns, so the last byte read below belongs to a whole row, not to a row
-        // another program is writing at this moment. Where locks are not kept, appends stay
-        // whole all the same.
-        (void)flock(fd, LOCK_EX);
         struct stat status {};
+        if (fstat(fd, &status) != 0) {
+            const int error = errno;
+            close(fd);
+            return error;
+        }
+        const int refused = !S_ISREG(status.st_mode)       ? kNotARegularFile
+                            : status.st_uid != geteuid() ? kOtherOwner
+                                                         : 0;
+        if (refused != 0) {
+            close(fd);
+            return refused;
+        }
+        fcntl(fd, F_SETFL, O_APPEND);
+        // Writers take turns, so the last byte read below belongs to a whole row, not to a row
+        // another program is writing at this moment.
+        if (!take_turn(fd)) {
+            close(fd);
+            return kLockedByAnother;
+        }
         std::string text;
         if (fstat(fd, &status) == 0 && status.st_size == 0) {
             text = kResultsHeader;
@@ -105,7 +164,9 @@ int append_results_line(const std::string& path, std::string_view line) {
             text = "\n";
         }
         text += line;
-        const int error = write_whole(fd, text) ? 0 : errno;
+        int error = write_whole(fd, text) ? 0 : errno;
+        // What did get written is taken back: a row is in the file whole or not at all.
+        if (error != 0 && ftruncate(fd, status.st_size) != 0) error = errno;
         close(fd);
         return error;
     }
@@ -119,7 +180,8 @@ std::string login_name() {
 }
 
 std::string home_folder() {
-    if (const char* home = std::getenv("HOME"); home && home[0] != '\0') return home;
+    // A relative HOME would put the results under whatever folder the program started in.
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
     return {};
 }
@@ -132,23 +194,36 @@ ResultsFile::ResultsFile(std::string path, std::string pupil, std::string progra
       make_folders_(make_folders),
       now_(std::move(now)) {}
 
+ResultsFile::~ResultsFile() { write_waiting(); }
+
 void ResultsFile::record(const ActivityResult& result) {
     try {
-        const std::string line =
-            results_line({iso_local_time(now_()), pupil_, program_, result, class_name_});
-        int error = make_folders_ ? make_private_folders(path_) : 0;
-        if (error == 0) error = append_results_line(path_, line);
-        if (error != 0) warn_once(error);
+        waiting_ += results_line({iso_local_time(now_()), pupil_, program_, result, class_name_});
+        write_waiting();
     } catch (const std::exception&) {
         warn_once(ENOMEM);
     }
 }
 
+void ResultsFile::write_waiting() {
+    if (waiting_.empty()) return;
+    int error = make_folders_ ? make_private_folders(path_) : 0;
+    // The rows waiting go in together: all of them or none.
+    if (error == 0) error = append_results_line(path_, waiting_);
+    if (error == 0) {
+        waiting_.clear();
+        return;
+    }
+    warn_once(error);
+    // A file that is not the user's own will not become so: the rows are not kept for it.
+    if (error == kNotARegularFile || error == kSymbolicLink || error == kOtherOwner) waiting_.clear();
+}
+
 void ResultsFile::warn_once(int error) {
     if (warned_) return;
     warned_ = true;
-    std::fprintf(stderr, "%s: the results cannot be kept in %s: %s\n", program_.c_str(),
-                 path_.c_str(), std::strerror(error));
+    give_notice(message("%s: the results cannot be kept in %s: %s\n", program_.c_str(), path_.c_str(),
+                        results_problem(error).c_str()));
 }
 
 }  // namespace cf
