@@ -272,8 +272,10 @@ ClassReport build_class_report(const std::vector<ResultRow>& all_rows, const Per
         Pupil& pupil = report.pupils[pupil_line[numbers_of_row[i].first]];
         const std::size_t column = activity_column[numbers_of_row[i].second];
         Cell& cell = pupil.cells[column];
-        report.first_instant = any ? std::min(report.first_instant, row.instant) : row.instant;
-        report.last_instant = any ? std::max(report.last_instant, row.instant) : row.instant;
+        if (!any || row.instant < report.first_instant) report.first_row = &row;
+        if (!any || row.instant > report.last_instant) report.last_row = &row;
+        report.first_instant = report.first_row->instant;
+        report.last_instant = report.last_row->instant;
         any = true;
         // Left before a single answer (the chain went on to the next exercise, and the page
         // was closed): no attempt at it.
@@ -289,6 +291,8 @@ ClassReport build_class_report(const std::vector<ResultRow>& all_rows, const Per
         cell.right += row.right;
         cell.wrong += row.wrong;
         cell.errors += row.errors;
+        cell.has_points = cell.has_points || row.has_points;
+        cell.points += row.points;
         if (!cell.first) cell.first = &row;
         cell.last = &row;
         if (!cell.best || better_attempt(row, *cell.best)) cell.best = &row;

@@ -37,6 +37,8 @@ struct Cell {
     float right = 0.0f;
     float wrong = 0.0f;
     float errors = 0.0f;
+    bool has_points = false;  // the program keeps points
+    float points = 0.0f;
     std::size_t unanswered = 0;  // attempts left without a single answer, not counted above
     Mark mark = Mark::NotTried;
 };
@@ -90,6 +92,8 @@ struct ClassReport {
     // (the one scale of every pupil's chart).
     std::int64_t first_instant = 0;
     std::int64_t last_instant = 0;
+    const ResultRow* first_row = nullptr;  // of those moments
+    const ResultRow* last_row = nullptr;
     float most_errors = 0.0f;
 };
 

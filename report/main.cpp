@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // fractions_report: the teacher's view of the class, from the results files the programs write.
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +33,8 @@ struct Options {
     std::optional<fs::path> output;
     std::optional<fs::path> workbook;
     bool csv = false;
+    report::Period period;
+    int days = 0;  // the last N days, today included; 0 for no such limit
     bool help = false;
     bool version = false;
 };
@@ -51,7 +54,11 @@ void print_usage(std::FILE* to) {
                  "  -o FILE, --output=FILE  write the page (or the table) to FILE instead\n"
                  "  --csv          write the merged table instead of the page: the same header,\n"
                  "                 every row of every file once, in time order; to standard\n"
-                 "                 output unless -o is given\n"
+                 "                 output unless -o is given; skipped lines are told on\n"
+                 "                 standard error\n"
+                 "  --from=DATE    only the days from DATE on (2026-10-01 or 01/10/2026)\n"
+                 "  --to=DATE      only the days up to DATE, DATE included\n"
+                 "  --days=N       only the last N days, today included\n"
                  "  --xlsx=FILE    write a spreadsheet workbook to FILE instead of the page:\n"
                  "                 the rows, the grid and the class view, one sheet each\n"
                  "  --help         show this help and end\n"
@@ -60,6 +67,50 @@ void print_usage(std::FILE* to) {
                  "of the page. Exit status: 0 done, 1 nothing could be read or written, 2 wrong\n"
                  "options.\n"),
                to);
+}
+
+bool is_digits(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// A day as YYYY-MM-DD, from that form or from DD/MM/YYYY as Italians write it; nothing when it
+// is neither or no day of the calendar.
+std::optional<std::string> day_of(std::string_view text) {
+    std::string day;
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        day = std::string(text);
+    } else if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
+        day = std::string(text.substr(6, 4)) + "-" + std::string(text.substr(3, 2)) + "-" +
+              std::string(text.substr(0, 2));
+    } else {
+        return std::nullopt;
+    }
+    const std::string_view d = day;
+    if (!is_digits(d.substr(0, 4)) || !is_digits(d.substr(5, 2)) || !is_digits(d.substr(8, 2)))
+        return std::nullopt;
+    const int year = std::stoi(day.substr(0, 4)), month = std::stoi(day.substr(5, 2)),
+              dom = std::stoi(day.substr(8, 2));
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12 || dom < 1 || dom > kDays[month - 1]) return std::nullopt;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (month == 2 && dom == 29 && !leap) return std::nullopt;
+    return day;
+}
+
+// The local day N - 1 days before today, so that the last N days include today.
+std::string first_of_last_days(int days) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    local.tm_mday -= days - 1;
+    local.tm_hour = 12;  // away from the hour a change of summer time moves
+    std::mktime(&local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
 }
 
 std::optional<Options> parse_options(int argc, char** argv) {
@@ -73,6 +124,15 @@ std::optional<Options> parse_options(int argc, char** argv) {
             only_places = true;
         } else if (a == "--csv") {
             o.csv = true;
+        } else if (a.starts_with("--from=") || a.starts_with("--to=")) {
+            const auto day = day_of(a.substr(a.find('=') + 1));
+            if (!day) return std::nullopt;
+            (a.starts_with("--from=") ? o.period.from : o.period.to) = *day;
+        } else if (a.starts_with("--days=")) {
+            const std::string_view n = a.substr(7);
+            if (!is_digits(n) || n.size() > 5 || std::stoi(std::string(n)) < 1)
+                return std::nullopt;
+            o.days = std::stoi(std::string(n));
         } else if (a == "--help") {
             o.help = true;
         } else if (a == "--version") {
@@ -88,6 +148,42 @@ std::optional<Options> parse_options(int argc, char** argv) {
         }
     }
     return o;
+}
+
+// The skipped lines of each input, for standard error: the merged table has no foot.
+void tell_skipped(const report::ResultsReader& reader) {
+    using cf::to_translate;
+    static constexpr const char* kReasons[] = {
+        to_translate("a quote left open"),
+        to_translate("too few or too many fields"),
+        to_translate("not UTF-8 text or control characters"),
+        to_translate("no date of the programs' form"),
+        to_translate("an unknown program"),
+        to_translate("a number that is not whole"),
+        to_translate("an unknown ending"),
+        to_translate("saved by a spreadsheet with ';' between the fields")};
+    static_assert(std::size(kReasons) == report::kSkipReasonCount);
+    for (const report::SourceTally& s : reader.sources()) {
+        if (s.skipped == 0) continue;
+        std::string why;
+        for (std::size_t r = 0; r < report::kSkipReasonCount; ++r) {
+            if (s.skipped_for[r] == 0) continue;
+            if (!why.empty()) why += ", ";
+            why += std::string(tr(kReasons[r])) + " (" + std::to_string(s.skipped_for[r]) + ")";
+        }
+        std::fprintf(stderr,
+                     cf::tr_n("%.*s: %s: %zu line skipped: %s\n", "%.*s: %s: %zu lines skipped: %s\n",
+                              s.skipped),
+                     static_cast<int>(kName.size()), kName.data(), report::printable(s.name).c_str(),
+                     s.skipped, why.c_str());
+    }
+}
+
+// The rows of the period, for the merged table.
+std::vector<report::ResultRow> rows_in(std::vector<report::ResultRow> rows,
+                                       const report::Period& period) {
+    std::erase_if(rows, [&](const report::ResultRow& row) { return !period.contains(row.date()); });
+    return rows;
 }
 
 int fail(const std::string& message) {
@@ -128,7 +224,12 @@ int main(int argc, char** argv) {
                      message("cannot read %s", problem.c_str()).c_str());
     }
     if (gathered.files_read == 0) return fail(tr("no results file could be read"));
+    if (options->days > 0) {
+        const std::string first = first_of_last_days(options->days);
+        if (first > options->period.from) options->period.from = first;
+    }
     const std::vector<report::ResultRow> rows = reader.take_rows();
+    if (options->csv || options->workbook) tell_skipped(reader);
     if (rows.empty()) {
         return fail(message("no results rows in what was read (%zu lines skipped as damaged or of "
                             "another kind)",
@@ -138,8 +239,8 @@ int main(int argc, char** argv) {
     if (options->workbook) {
         std::string bytes;
         const std::string name = report::printable(options->workbook->string());
-        if (const auto problem =
-                report::make_workbook(rows, report::build_class_report(rows), bytes))
+        if (const auto problem = report::make_workbook(
+                rows, report::build_class_report(rows, options->period), bytes))
             return fail(message("cannot make the workbook %s: %s", name.c_str(), problem->c_str()));
         if (const auto problem = report::write_whole_file(*options->workbook, bytes))
             return fail(message("cannot write %s", problem->c_str()));
@@ -148,7 +249,7 @@ int main(int argc, char** argv) {
     }
 
     if (options->csv && !options->output) {
-        const std::string table = report::merged_table(rows);
+        const std::string table = report::merged_table(rows_in(rows, options->period));
         if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() ||
             std::fflush(stdout) != 0)
             return fail(tr("cannot write the table to standard output"));
@@ -168,9 +269,10 @@ int main(int argc, char** argv) {
                                 error.message().c_str()));
         target = *state_folder / "report.html";
     }
-    const std::string text = options->csv
-                                 ? report::merged_table(rows)
-                                 : report::report_page(report::build_class_report(rows), reader);
+    const std::string text =
+        options->csv ? report::merged_table(rows_in(rows, options->period))
+                     : report::report_page(report::build_class_report(rows, options->period),
+                                           reader);
     if (const auto problem = report::write_whole_file(target, text))
         return fail(message("cannot write %s", problem->c_str()));
     std::printf("%s\n", report::printable(target.string()).c_str());

@@ -28,7 +28,7 @@ std::optional<std::string> read_whole_file(const fs::path& file, std::string& te
     if (!in) return std::string(std::strerror(errno));
     std::ostringstream content;
     content << in.rdbuf();
-    if (in.bad()) return std::string("read error");
+    if (in.bad()) return std::string(cf::tr("read error"));
     text = std::move(content).str();
     return std::nullopt;
 }
@@ -37,10 +37,23 @@ void read_one(const fs::path& file, ResultsReader& reader, Gathered& gathered) {
     std::string text;
     if (const auto problem = read_whole_file(file, text)) {
         gathered.problems.push_back(printable(file.string()) + ": " + *problem);
+        std::error_code error;
+        reader.note_unread(file.string(), fs::exists(file, error) || error
+                                              ? InputProblem::Unreadable
+                                              : InputProblem::NotFound);
         return;
     }
     reader.read(text, file.string());
     ++gathered.files_read;
+}
+
+// "results.csv", and "RISULTATI.CSV" as a machine that writes names in capitals keeps it.
+bool is_csv_name(const fs::path& file) {
+    const std::string extension = file.extension().string();
+    return extension.size() == 4 && extension[0] == '.' &&
+           (extension[1] == 'c' || extension[1] == 'C') &&
+           (extension[2] == 's' || extension[2] == 'S') &&
+           (extension[3] == 'v' || extension[3] == 'V');
 }
 
 }  // namespace
@@ -65,16 +78,18 @@ Gathered gather_results(const std::vector<fs::path>& places, ResultsReader& read
         for (fs::directory_iterator it(place, error), end; !error && it != end;
              it.increment(error)) {
             std::error_code kind_error;
-            if (it->path().extension() == ".csv" && it->is_regular_file(kind_error))
+            if (is_csv_name(it->path()) && it->is_regular_file(kind_error))
                 files.push_back(it->path());
         }
         if (error) {
             gathered.problems.push_back(printable(place.string()) + ": " + error.message());
+            reader.note_unread(place.string(), InputProblem::Unreadable);
             continue;
         }
         if (files.empty()) {
             gathered.problems.push_back(printable(place.string()) + ": " +
                                         cf::tr("no .csv file in this folder"));
+            reader.note_unread(place.string(), InputProblem::EmptyFolder);
             continue;
         }
         std::sort(files.begin(), files.end());

@@ -24,7 +24,8 @@ struct Gathered {
 };
 
 // Reads every place into the reader: a file as it is, a folder as every *.csv file directly in
-// it, in the order of their names.
+// it (*.CSV too), in the order of their names. A place that gives nothing stays in the reader's
+// sources with the reason: not found, not readable, a folder without results files.
 Gathered gather_results(const std::vector<std::filesystem::path>& places, ResultsReader& reader);
 
 // Writes the whole text to `target` through a temporary file beside it, renamed over it at the

@@ -27,28 +27,34 @@ char* handed_over(const std::string& text) {
 
 extern "C" {
 
-// The report's sections (the pupils' table with their charts, the class view, what was read
-// and skipped) over `length` bytes of results text.
-EMSCRIPTEN_KEEPALIVE char* results_view_sections(const char* text, std::size_t length) {
+// The report's sections (the class grid, each pupil, the class view, what was read and
+// skipped) over `length` bytes of results text, for the days from `from` to `to` (YYYY-MM-DD,
+// both included; an empty text for no limit).
+EMSCRIPTEN_KEEPALIVE char* results_view_sections(const char* text, std::size_t length,
+                                                 const char* from, const char* to) {
     report::ResultsReader reader;
     reader.read(std::string_view(text, length), "questo browser");
     const auto rows = reader.take_rows();
-    return handed_over(report::report_sections(report::build_class_report(rows), reader));
+    const report::Period period{from, to};
+    return handed_over(report::report_sections(report::build_class_report(rows, period), reader));
 }
 
 // The style of those sections.
 EMSCRIPTEN_KEEPALIVE char* results_view_style() { return handed_over(report::report_style()); }
 
-// The workbook of fractions_report --xlsx over the same text: its bytes, `*size` of them, for the
-// page to download; nothing (and no size) when it cannot be made.
+// The workbook of fractions_report --xlsx over the same text and days: its bytes, `*size` of
+// them, for the page to download; nothing (and no size) when it cannot be made.
 EMSCRIPTEN_KEEPALIVE char* results_view_workbook(const char* text, std::size_t length,
+                                                 const char* from, const char* to,
                                                  std::size_t* size) {
     *size = 0;
     report::ResultsReader reader;
     reader.read(std::string_view(text, length), "questo browser");
     const auto rows = reader.take_rows();
+    const report::Period period{from, to};
     std::string bytes;
-    if (report::make_workbook(rows, report::build_class_report(rows), bytes)) return nullptr;
+    if (report::make_workbook(rows, report::build_class_report(rows, period), bytes))
+        return nullptr;
     char* copy = static_cast<char*>(std::malloc(bytes.size()));
     if (!copy) return nullptr;
     std::memcpy(copy, bytes.data(), bytes.size());

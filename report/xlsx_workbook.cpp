@@ -140,7 +140,7 @@ private:
 };
 
 // One line per row of the files, with the date as a date and the counts as numbers.
-void write_rows(Workbook& book, const std::vector<ResultRow>& rows) {
+void write_rows(Workbook& book, const std::vector<ResultRow>& rows, const Period& period) {
     lxw_worksheet* s = book.sheet(kSheetRows);
     constexpr std::array<const char*, 11> kHeads = {"Data",     "Alunno",  "Classe",    "Programma",
                                                     "Attività", "Giuste",  "Sbagliate", "Errori",
@@ -149,6 +149,7 @@ void write_rows(Workbook& book, const std::vector<ResultRow>& rows) {
         book.text(s, 0, static_cast<lxw_col_t>(c), kHeads[c], book.bold_);
     lxw_row_t r = 1;
     for (const ResultRow& row : rows) {
+        if (!period.contains(row.date())) continue;
         // The file's rows all hold a time that reads (the reader takes no other).
         if (const auto time = read_local_time(row.date())) book.date(s, r, 0, *time);
         book.text(s, r, 1, row.pupil());
@@ -272,7 +273,7 @@ std::optional<std::string> make_workbook(const std::vector<ResultRow>& rows,
         if (!book.opened()) {
             problem = "cannot start the workbook";
         } else {
-            write_rows(book, rows);
+            write_rows(book, rows, report.period);
             write_grid(book, report);
             write_class_view(book, report);
             problem = book.close();

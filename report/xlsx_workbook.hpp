@@ -18,7 +18,8 @@ inline constexpr const char* kSheetRows = "Righe";
 inline constexpr const char* kSheetGrid = "Griglia";
 inline constexpr const char* kSheetClass = "La classe";
 
-// The bytes of the workbook, in `bytes`: `rows` in time order, `report` built over them. The
+// The bytes of the workbook, in `bytes`: `rows` in time order, `report` built over them (the
+// rows sheet holds those of the report's period). The
 // workbook is put together in a private temporary file, gone when this returns. Gives the
 // reason when it cannot.
 std::optional<std::string> make_workbook(const std::vector<ResultRow>& rows,

@@ -33,6 +33,9 @@ namespace cf {
 // A web page has no command line: its messages stay as written.
 void start_messages() {}
 const char* tr(const char* english) { return english; }
+const char* tr_n(const char* singular, const char* plural, unsigned long n) {
+    return n == 1 ? singular : plural;
+}
 
 }  // namespace cf
 
@@ -72,6 +75,10 @@ void start_messages() {
 }
 
 const char* tr(const char* english) { return dgettext(kDomain, english); }
+
+const char* tr_n(const char* singular, const char* plural, unsigned long n) {
+    return dngettext(kDomain, singular, plural, n);
+}
 
 }  // namespace cf
 

@@ -40,6 +40,8 @@ native=${1:+$(cd "$root" && realpath "$1")}
 report=${2:+$(cd "$root" && realpath "$2")}
 status=0
 node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
+# The report's page as a teacher reads and prints it: the grid's marks, A4 sheets.
+if [ -n "$report" ]; then node report_page_test.mjs "$report" || status=1; fi
 # The site installed as an app and used with the network off.
 node offline_test.mjs "$root/build/site" || status=1
 exit "$status"

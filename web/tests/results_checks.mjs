@@ -16,29 +16,27 @@ const PUPIL_KEY = 'fractions-suite.pupil';
 const RESULTS_KEY = 'fractions-suite.results';
 const WAIT = { timeout: 15000 };
 
-// What a teacher reads in the fixture: attempts, best, last and time per pupil and activity.
+// What a teacher reads in the fixture: the grid's marks (empty where not tried), and each
+// pupil's section line by line.
 const EXPECTED_CELLS = {
-  'Anna Bianchi': {
-    '8 - UGUAGLIANZA DI FRAZIONI': ['2 tentativi', 'migliore: 1 errore · completata',
-                                    'ultimo: 1 errore · completata', 'tempo: 13 min 20 s'],
-    'Livello 3': ['1 tentativo', 'migliore: 0 errori · completata', 'ultimo: 0 errori · completata',
-                  'tempo: 4 min 10 s'],
-    'Problema 2': ['2 tentativi', 'migliore: 0 errori, 70 punti · completata',
-                   'ultimo: 1 errore, 50 punti · completata', 'tempo: 17 min 20 s'],
-  },
-  "Nicolò D'Angelo": {
-    '8 - UGUAGLIANZA DI FRAZIONI': ['—'],
-    'Livello 3': ['2 tentativi', 'migliore: 2 errori · completata', 'ultimo: 2 errori · completata',
-                  'tempo: 16 min 10 s'],
-    'Problema 2': ['1 tentativo', 'migliore: 2 errori, 30 punti · finita con M',
-                   'ultimo: 2 errori, 30 punti · finita con M', 'tempo: 10 min 00 s'],
-  },
+  'Anna Bianchi': { '8 - UGUAGLIANZA DI FRAZIONI': '75%2', 'Livello 3': '●1', 'Problema 2': '●2' },
+  "Nicolò D'Angelo": { 'Livello 3': '◐2', 'Problema 2': '○1' },
 };
-// Per activity: pupils who tried it, pupils who completed it, median errors per attempt.
+const EXPECTED_LINES = {
+  'Anna Bianchi': [
+    ['8 - UGUAGLIANZA DI FRAZIONI', '02/11', '2', '15', '5', '5', '', '13 min', 'completata'],
+    ['Livello 3', '03/11', '1', '12', '0', '0', '', '4 min', 'completata'],
+    ['Problema 2', '05/11–06/11', '2', '13', '1', '1', '120', '17 min', 'completata']],
+  "Nicolò D'Angelo": [
+    ['Livello 3', '02/11–04/11', '2', '18', '6', '6', '', '16 min', 'completata'],
+    ['Problema 2', '04/11', '1', '5', '2', '2', '30', '10 min', 'finita con M']],
+};
+// Per activity: pupils who tried it, who completed it, the share of right answers, median
+// errors per attempt.
 const EXPECTED_CLASS = {
-  '8 - UGUAGLIANZA DI FRAZIONI': ['1', '1', '2,5'],
-  'Livello 3': ['2', '2', '2'],
-  'Problema 2': ['2', '1', '1'],
+  '8 - UGUAGLIANZA DI FRAZIONI': ['1', 'non finisce', '75%', '2,5'],
+  'Livello 3': ['2', '2', '83%', '2'],
+  'Problema 2': ['2', '1', '86%', '1'],
 };
 const EXPECTED_POINTS = { 'Anna Bianchi': 5, "Nicolò D'Angelo": 3 };
 
@@ -46,28 +44,31 @@ const EXPECTED_POINTS = { 'Anna Bianchi': 5, "Nicolò D'Angelo": 3 };
 async function readReport(page, root) {
   return page.evaluate((root) => {
     const box = document.querySelector(root);
-    const table = box.querySelector('table.alunni');
-    const heads = [...table.tHead.rows[1].cells].map(c => c.textContent);
-    const cells = {}, points = {}, charts = [];
+    const table = box.querySelector('table.griglia');
+    const heads = [...table.tHead.rows[1].cells].map(c => c.title.replace(/^[^:]*: /, ''));
+    const cells = {};
     for (const tr of table.tBodies[0].rows) {
       const name = tr.cells[0].textContent;
       cells[name] = {};
-      [...tr.cells].slice(2).forEach((td, i) => {
-        cells[name][heads[i]] = td.children.length ? [...td.children].map(d => d.textContent) : [td.textContent];
-      });
-      const svg = tr.cells[1].querySelector('svg');
-      points[name] = svg ? svg.querySelectorAll('circle').length : 0;
-      if (svg) {
-        const box = svg.getBoundingClientRect();
-        charts.push({ svg: svg instanceof SVGSVGElement, width: box.width, height: box.height,
-                      line: svg.querySelector('polyline') !== null, label: svg.getAttribute('aria-label') });
-      }
+      [...tr.cells].slice(1).forEach((td, i) => { if (td.textContent) cells[name][heads[i]] = td.textContent; });
+    }
+    const lines = {}, points = {}, charts = [];
+    for (const section of box.querySelectorAll('section.alunno')) {
+      const name = section.querySelector('h3 bdi').textContent;
+      lines[name] = [...section.querySelectorAll('table.storia tbody tr:not(.programma)')]
+        .map(tr => [...tr.cells].map(c => c.textContent));
+      const svg = section.querySelector('svg.andamento');
+      points[name] = [...svg.querySelectorAll('path')].reduce((n, p) => n + (p.getAttribute('d').match(/M/g) || []).length, 0);
+      const size = svg.getBoundingClientRect();
+      charts.push({ width: size.width, height: size.height, axes: svg.querySelector('use') !== null,
+                    label: svg.getAttribute('aria-label') });
     }
     const klass = {};
     for (const tr of box.querySelector('table.classe').tBodies[0].rows) {
-      klass[tr.cells[1].textContent] = [...tr.cells].slice(2).map(c => c.textContent);
+      if (tr.cells[2].textContent !== '0') klass[tr.cells[1].textContent] = [...tr.cells].slice(2).map(c => c.textContent);
     }
-    return { cells, points, charts, klass, skipped: box.querySelector('footer .saltate b').textContent };
+    const skipped = [...box.querySelectorAll('footer .saltate')].map(b => b.textContent).join(' ');
+    return { cells, lines, points, charts, klass, skipped };
   }, root);
 }
 
@@ -75,16 +76,18 @@ function same(a, b) { return JSON.stringify(a) === JSON.stringify(b); }
 
 function checkReport(check, label, shown) {
   for (const [name, row] of Object.entries(EXPECTED_CELLS)) {
-    check(same(shown.cells[name], row), `${label}: the cells of ${name}` +
+    check(same(shown.cells[name], row), `${label}: the grid's marks for ${name}` +
           (same(shown.cells[name], row) ? '' : ` are ${JSON.stringify(shown.cells[name])}`));
+    check(same(shown.lines[name], EXPECTED_LINES[name]), `${label}: the section of ${name}` +
+          (same(shown.lines[name], EXPECTED_LINES[name]) ? '' : ` says ${JSON.stringify(shown.lines[name])}`));
   }
   check(Object.keys(shown.cells).length === 2, `${label}: two pupils, one row each`);
   check(same(shown.klass, EXPECTED_CLASS), `${label}: the class view ${JSON.stringify(shown.klass)}`);
   check(same(shown.points, EXPECTED_POINTS), `${label}: each chart has a point per attempt ${JSON.stringify(shown.points)}`);
-  check(shown.charts.length === 2 && shown.charts.every(c => c.svg && c.line && c.width > 100 && c.height > 40),
-        `${label}: two SVG charts drawn, each with its line (${JSON.stringify(shown.charts.map(c => [c.width, c.height]))})`);
-  check(shown.charts.every(c => /^Errori per tentativo di /.test(c.label)), `${label}: the charts are labelled`);
-  check(shown.skipped === '1', `${label}: the line cut short is skipped and counted (${shown.skipped})`);
+  check(shown.charts.length === 2 && shown.charts.every(c => c.axes && c.width > 100 && c.height > 20),
+        `${label}: two SVG charts drawn on the shared axes (${JSON.stringify(shown.charts.map(c => [c.width, c.height]))})`);
+  check(shown.charts.every(c => c.label === 'Errori per tentativo'), `${label}: the charts are labelled`);
+  check(shown.skipped === '1 saltata', `${label}: the line cut short is skipped and counted (${shown.skipped})`);
 }
 
 // The page fractions_report writes, from the same rows the browser holds.
@@ -165,6 +168,19 @@ export async function indexResultsChecks(browser, base, check, fromReportPage, r
             same(shown.points, fromReportPage.points), 'index "Risultati" shows the same table as the report page');
     }
 
+    // The period: from the 4th of November four attempts of the two are left; "Tutto"
+    // brings every day back.
+    await page.fill('#dal', '2026-11-04');
+    await page.dispatchEvent('#dal', 'change');
+    const period = await page.evaluate(() => ({
+      said: document.querySelector('#vista-risultati .periodo').textContent,
+      pupils: [...document.querySelectorAll('#vista-risultati table.griglia tbody th')].map(th => th.textContent) }));
+    check(period.said.startsWith('Periodo: dal 04/11/2026') && same(period.pupils, ['Anna Bianchi', "Nicolò D'Angelo"]),
+          `index "Risultati": a period chosen is shown and said (${JSON.stringify(period)})`);
+    await page.click('#tutto');
+    check(await page.locator('#vista-risultati .periodo').innerText().then(t => t.startsWith('Periodo: tutti i risultati')),
+          'index "Risultati": "Tutto" shows every day again');
+
     const [download] = await Promise.all([page.waitForEvent('download', WAIT), page.click('#scarica')]);
     const saved = readFileSync(await download.path(), 'utf8');
     check(download.suggestedFilename() === 'risultati.csv' && saved === '\uFEFF' + STORED,
@@ -186,7 +202,7 @@ export async function indexResultsChecks(browser, base, check, fromReportPage, r
     await page.waitForFunction(() => Index.state.ready, null, WAIT);
     await page.click('#risultati > summary');
     await page.waitForFunction(() => Index.state.shown > 0, null, WAIT);
-    const names = await page.locator('#vista-risultati th.nome').allInnerTexts();
+    const names = await page.locator('#vista-risultati table.griglia tbody th').allInnerTexts();
     check(same(names, [hostile]) && await page.evaluate(() => window.ran === undefined) &&
           await page.locator('#vista-risultati img, #vista-risultati script').count() === 0,
           'index "Risultati": a name written as HTML is shown as text and runs nothing');

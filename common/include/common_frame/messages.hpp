@@ -19,6 +19,15 @@ void start_messages();
 // The message in the user's language; the English text itself when there is no translation.
 const char* tr(const char* english) __attribute__((format_arg(1)));
 
+// The same for a message that names a number: the singular or the plural as the language
+// wants it for n.
+const char* tr_n(const char* singular, const char* plural, unsigned long n)
+    __attribute__((format_arg(1))) __attribute__((format_arg(2)));
+
+// Marks a text of a table for translation where it is written; tr() translates it where it is
+// used.
+constexpr const char* to_translate(const char* english) { return english; }
+
 // A message of the user's language with its values, printf-style: message("cannot read %s",
 // name). The translations keep the same conversions, in the same order (msgfmt checks them).
 std::string message(const char* english_format, ...) __attribute__((format(printf, 1, 2)));
