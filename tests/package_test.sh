@@ -81,6 +81,7 @@ done
 listed share/icons/hicolor/scalable/apps/fractions-suite.svg || fail "no icon"
 listed share/doc/fractions-suite/copyright || fail "no copyright file"
 listed share/doc/fractions-suite/changelog.gz || fail "no changelog"
+listed share/locale/it/LC_MESSAGES/fractions-suite.mo || fail "no Italian messages"
 entries=$(printf '%s\n' "$contents" | grep -c '\.desktop$')
 [ "$entries" -eq ${#programs[@]} ] || fail "$entries desktop entries for ${#programs[@]} programs"
 binaries=$(printf '%s\n' "$contents" | grep -c ' \./usr/bin/.')
