@@ -85,6 +85,8 @@ public:
         format_set_num_format(whole_, "0");
         median_ = workbook_add_format(book_);
         format_set_num_format(median_, "0.0");
+        percent_ = workbook_add_format(book_);
+        format_set_num_format(percent_, "0%");
         for (std::size_t m = 0; m < kMarks.size(); ++m) {
             marks_[m] = workbook_add_format(book_);
             format_set_num_format(marks_[m], kMarks[m].number_format);
@@ -132,6 +134,7 @@ public:
     lxw_format* date_ = nullptr;
     lxw_format* whole_ = nullptr;
     lxw_format* median_ = nullptr;
+    lxw_format* percent_ = nullptr;
     std::array<lxw_format*, kMarks.size()> marks_{};
 
 private:
@@ -234,25 +237,38 @@ void write_grid(Workbook& book, const ClassReport& report) {
     worksheet_fit_to_pages(s, 1, 0);
 }
 
-// For each activity: who tried it, who completed it, the median errors per attempt.
+// For each activity: who tried it, who completed it, the share of right answers, the median
+// errors per attempt, as the page's class view has them.
 void write_class_view(Workbook& book, const ClassReport& report) {
     lxw_worksheet* s = book.sheet(kSheetClass);
-    constexpr std::array<const char*, 5> kHeads = {
-        "Programma", "Attività", "Alunni che l'hanno provata", "Alunni che l'hanno completata",
-        "Errori per tentativo (mediana)"};
+    constexpr std::array<const char*, 6> kHeads = {"Programma",
+                                                   "Attività",
+                                                   "Alunni che l'hanno provata",
+                                                   "Alunni che l'hanno completata",
+                                                   "Risposte giuste",
+                                                   "Errori per tentativo (mediana)"};
     for (std::size_t c = 0; c < kHeads.size(); ++c)
         book.text(s, 0, static_cast<lxw_col_t>(c), kHeads[c], book.heading_);
     for (std::size_t a = 0; a < report.activities.size(); ++a) {
         const auto r = static_cast<lxw_row_t>(a + 1);
+        const Activity& activity = report.activities[a];
         const ActivitySummary& summary = report.summaries[a];
-        book.text(s, r, 0, kProgramTitles[report.activities[a].program].title);
-        book.text(s, r, 1, report.activities[a].name);
+        book.text(s, r, 0, kProgramTitles[activity.program].title);
+        book.text(s, r, 1, activity.name);
         book.number(s, r, 2, static_cast<double>(summary.pupils_tried), book.whole_);
-        book.number(s, r, 3, static_cast<double>(summary.pupils_completed), book.whole_);
-        book.number(s, r, 4, summary.median_errors, book.median_);
+        // An activity that goes on until it is left is never completed: no count that reads
+        // as "nobody finished".
+        if (activity.can_finish) {
+            book.number(s, r, 3, static_cast<double>(summary.pupils_completed), book.whole_);
+        } else {
+            book.text(s, r, 3, "non finisce");
+        }
+        if (activity.judges && summary.right + summary.wrong > 0.0f)
+            book.number(s, r, 4, summary.right / (summary.right + summary.wrong), book.percent_);
+        if (summary.pupils_tried > 0) book.number(s, r, 5, summary.median_errors, book.median_);
     }
     worksheet_set_column(s, 0, 1, 28, nullptr);
-    worksheet_set_column(s, 2, 4, 16, nullptr);
+    worksheet_set_column(s, 2, 5, 16, nullptr);
     worksheet_freeze_panes(s, 1, 0);
 }
 

@@ -34,7 +34,7 @@ for file in /etc/apt/sources.list.d/*.sources; do
     [ -f "$file" ] && sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt/parts/$(basename "$file")"
 done
 options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/parts"
-         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root"
+         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache"
          -q)
 apt-get "${options[@]}" update >"$apt/update.log" 2>&1 ||
     { echo "debian_sources: apt-get update failed:"; cat "$apt/update.log"; exit 1; }

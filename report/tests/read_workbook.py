@@ -73,8 +73,19 @@ for row in pupils:
                   f'grid: mark {c.number_format!r} {c.value!r}')
 check(pupils, 'grid: no pupil row')
 view = book['La classe']
-check(view.cell(1, 5).value == 'Errori per tentativo (mediana)', 'class view heads')
-check(all(view.cell(r, 3).data_type == 'n' for r in range(2, view.max_row + 1)), 'class view counts')
+check([c.value for c in view[1]] == ['Programma', 'Attività', "Alunni che l'hanno provata",
+                                     "Alunni che l'hanno completata", 'Risposte giuste',
+                                     'Errori per tentativo (mediana)'], 'class view heads')
+for r in range(2, view.max_row + 1):
+    tried, completed, share = (view.cell(r, c) for c in (3, 4, 5))
+    check(tried.data_type == 'n' and tried.value >= 0, f'class view row {r}: tried {tried.value!r}')
+    # An activity that never ends says so instead of a count of pupils who completed it.
+    check(completed.value == 'non finisce' or (completed.data_type == 'n' and completed.value <= tried.value),
+          f'class view row {r}: completed {completed.value!r}')
+    check(share.value is None or (share.number_format == '0%' and 0 <= share.value <= 1),
+          f'class view row {r}: share {share.value!r}')
+check(any(view.cell(r, 4).value == 'non finisce' for r in range(2, view.max_row + 1)),
+      'class view: the activities that never end')
 
 if problems:
     print('\n'.join(problems))
