@@ -207,7 +207,7 @@ results="$XDG_STATE_HOME/fractions-suite/results.csv"
 # and by its X server dying. Each keeps exactly one row "chiusa" for the exercise; a signal ends
 # the program with that signal's status, a server gone with status 1 and a word on standard
 # error.
-chiusa_rows() { grep -c ',chiusa$' "$results" 2>/dev/null; }
+chiusa_rows() { grep -c ',chiusa,$' "$results" 2>/dev/null; }
 in_exercise() {
     start_program
     eventually 20 plane_shows "${credits[@]}" || fail "the credits screen was not shown ($1)"
@@ -224,7 +224,7 @@ expect_end() {  # what ended it, the status expected
     program_pid=
     [ "$status" -eq "$2" ] || fail "exit status $status after $1, expected $2"
     [ "$(chiusa_rows)" -eq $((before + 1)) ] || fail "$1: not one row chiusa: $(cat "$results")"
-    [[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
+    [[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa,$ ]] ||
         fail "$1: the row of the exercise: $(tail -n 1 "$results")"
 }
 for case in HUP:129 TERM:143 INT:130 QUIT:131; do
