@@ -59,8 +59,9 @@ void print_usage(std::FILE* to) {
                  "  --from=DATE    only the days from DATE on (2026-10-01 or 01/10/2026)\n"
                  "  --to=DATE      only the days up to DATE, DATE included\n"
                  "  --days=N       only the last N days, today included\n"
-                 "  --xlsx=FILE    write a spreadsheet workbook to FILE instead of the page:\n"
-                 "                 the rows, the grid and the class view, one sheet each\n"
+                 "  --xlsx=FILE    write a spreadsheet workbook to FILE instead of the page (also\n"
+                 "                 the page or the table when -o or --csv asks for it): the rows,\n"
+                 "                 the grid and the class view, one sheet each\n"
                  "  --help         show this help and end\n"
                  "  --version      show the version and end\n"
                  "Lines that are damaged or not results rows are skipped and counted at the foot\n"
@@ -245,7 +246,7 @@ int main(int argc, char** argv) {
         if (const auto problem = report::write_whole_file(*options->workbook, bytes))
             return fail(message("cannot write %s", problem->c_str()));
         std::printf("%s\n", name.c_str());
-        if (!options->csv) return 0;
+        if (!options->csv && !options->output) return 0;
     }
 
     if (options->csv && !options->output) {

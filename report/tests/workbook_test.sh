@@ -47,6 +47,11 @@ name = openpyxl.load_workbook(sys.argv[1])['Righe'].cell(2, 2).value
 sys.exit(0 if len(name) == 32767 and name.endswith('a…') else 1)
 PY
 
+# With -o the page is written as well.
+report --xlsx="$work/con-pagina.xlsx" -o "$work/pagina.html" "${inputs[@]}" || fail "--xlsx with -o exits $?"
+[ "$(cat "$work/out")" = "$work/con-pagina.xlsx"$'\n'"$work/pagina.html" ] && grep -q '<html lang="it">' "$work/pagina.html" ||
+    fail "--xlsx with -o: the page was not written too ($(cat "$work/out"))"
+
 # Nowhere to go: status 1, the reason, and nothing left behind.
 report --xlsx="$work/non/esiste/classe.xlsx" "${inputs[@]}"
 [ $? -eq 1 ] && grep -q "cannot write $work/non/esiste/classe.xlsx" "$work/err" || fail "no folder: status and message"
