@@ -73,6 +73,29 @@ std::size_t next_line(std::string_view text, std::size_t at) {
     return lf == std::string_view::npos ? text.size() : lf + 1;
 }
 
+namespace {
+
+bool begins_as_formula(std::string_view text) {
+    return !text.empty() &&
+           std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string_view without_formula_mark(std::string_view field) {
+    if (field.size() >= 2 && field.front() == '\'' && begins_as_formula(field.substr(1)))
+        field.remove_prefix(1);
+    return field;
+}
+
+void append_text_field(std::string& out, std::string_view field) {
+    if (!begins_as_formula(field)) {
+        append_field(out, field);
+        return;
+    }
+    append_field(out, "'" + std::string(field));
+}
+
 void append_field(std::string& out, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
         out.append(field);

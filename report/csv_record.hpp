@@ -30,4 +30,11 @@ std::size_t next_line(std::string_view text, std::size_t at);
 // Appends one field, quoted when it must be.
 void append_field(std::string& out, std::string_view field);
 
+// A text field (pupil, program, activity, class) that begins as a formula would ("=", "+", "-", "@",
+// tab, CR) is kept in the files with a leading apostrophe, so that a spreadsheet shows it as
+// text. The first takes that apostrophe away as a field is read; the second puts it back as a
+// field is written.
+std::string_view without_formula_mark(std::string_view field);
+void append_text_field(std::string& out, std::string_view field);
+
 }  // namespace report

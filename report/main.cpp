@@ -187,6 +187,16 @@ std::vector<report::ResultRow> rows_in(std::vector<report::ResultRow> rows,
     return rows;
 }
 
+// The page or the workbook written over a results file would take the pupils' work with it:
+// says so when `target` is one of the files read.
+bool is_an_input(const fs::path& target, const report::Gathered& gathered) {
+    if (!report::is_one_read(target, gathered)) return false;
+    std::fprintf(stderr, tr("%.*s: %s is one of the results files read: it is not written over\n"),
+                 static_cast<int>(kName.size()), kName.data(),
+                 report::printable(target.string()).c_str());
+    return true;
+}
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kName.size()), kName.data(),
                  message.c_str());
@@ -238,6 +248,7 @@ int main(int argc, char** argv) {
     }
 
     if (options->workbook) {
+        if (is_an_input(*options->workbook, gathered)) return 2;
         std::string bytes;
         const std::string name = report::printable(options->workbook->string());
         if (const auto problem = report::make_workbook(
@@ -270,6 +281,7 @@ int main(int argc, char** argv) {
                                 error.message().c_str()));
         target = *state_folder / "report.html";
     }
+    if (is_an_input(target, gathered)) return 2;
     const std::string text =
         options->csv ? report::merged_table(rows_in(rows, options->period))
                      : report::report_page(report::build_class_report(rows, options->period),

@@ -12,7 +12,11 @@ std::string merged_table(const std::vector<ResultRow>& rows) {
     for (const ResultRow& row : rows) {
         for (std::size_t i = 0; i < kColumnCount; ++i) {
             if (i > 0) out.push_back(',');
-            append_field(out, row.field(i));
+            if (i == kPupil || i == kProgram || i == kActivity || i == kClass) {
+                append_text_field(out, row.field(i));
+            } else {
+                append_field(out, row.field(i));
+            }
         }
         out.push_back('\n');
     }

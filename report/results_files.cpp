@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_files.hpp"
 
-#include "common_frame/messages.hpp"
-
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <system_error>
 #include <utility>
+
+#include "common_frame/messages.hpp"
 
 namespace report {
 
@@ -23,27 +22,87 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> read_whole_file(const fs::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::string(std::strerror(errno));
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::string(cf::tr("read error"));
-    text = std::move(content).str();
-    return std::nullopt;
-}
+constexpr std::size_t kPartSize = 1024 * 1024;
+
+// Hands the reader the file in parts, each ending where a record ends (a line end outside
+// quotes), so that memory stays the same whatever the size of the file. A line longer than
+// any row is dropped as it is read, never held whole, and counted as skipped.
+class PartsOfFile {
+public:
+    explicit PartsOfFile(ResultsReader& reader) : reader_(reader) {}
+
+    void take(const char* bytes, std::size_t size) {
+        std::size_t i = 0;
+        while (i < size) {
+            if (dropping_) {
+                const void* end = std::memchr(bytes + i, '\n', size - i);
+                if (end == nullptr) return;
+                i = static_cast<std::size_t>(static_cast<const char*>(end) - bytes) + 1;
+                dropping_ = false;
+                continue;
+            }
+            const char c = bytes[i++];
+            pending_.push_back(c);
+            if (c == '"') {
+                quoted_ = !quoted_;
+            } else if (c == '\n' && !quoted_) {
+                boundary_ = pending_.size();
+            }
+            if (pending_.size() - boundary_ > kLongestRow) {
+                pending_.resize(boundary_);
+                quoted_ = false;
+                dropping_ = true;
+                reader_.count_skipped(1);
+            }
+        }
+        if (boundary_ > 0) {
+            reader_.read_part(std::string_view(pending_).substr(0, boundary_));
+            pending_.erase(0, boundary_);
+            boundary_ = 0;
+        }
+    }
+
+    // The last line, when the file does not end with a line end.
+    void finish() {
+        if (!pending_.empty()) reader_.read_part(pending_);
+        pending_.clear();
+    }
+
+private:
+    ResultsReader& reader_;
+    std::string pending_;       // read, not yet handed over
+    std::size_t boundary_ = 0;  // where the last whole record in pending_ ends
+    bool quoted_ = false;
+    bool dropping_ = false;  // inside a line too long to be a row
+};
 
 void read_one(const fs::path& file, ResultsReader& reader, Gathered& gathered) {
-    std::string text;
-    if (const auto problem = read_whole_file(file, text)) {
-        gathered.problems.push_back(printable(file.string()) + ": " + *problem);
-        std::error_code error;
-        reader.note_unread(file.string(), fs::exists(file, error) || error
-                                              ? InputProblem::Unreadable
-                                              : InputProblem::NotFound);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || fstat(fd, &status) != 0) {
+        const int error = errno;
+        gathered.problems.push_back(printable(file.string()) + ": " + std::strerror(error));
+        if (fd >= 0) ::close(fd);
+        reader.note_unread(file.string(),
+                           error == ENOENT ? InputProblem::NotFound : InputProblem::Unreadable);
         return;
     }
-    reader.read(text, file.string());
+    gathered.identities.emplace_back(status.st_dev, status.st_ino);
+    reader.begin_source(file.string());
+    PartsOfFile parts(reader);
+    std::vector<char> buffer(kPartSize);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            gathered.problems.push_back(printable(file.string()) + ": " + std::strerror(errno));
+            break;
+        }
+        if (n == 0) break;
+        parts.take(buffer.data(), static_cast<std::size_t>(n));
+    }
+    parts.finish();
+    ::close(fd);
     ++gathered.files_read;
 }
 
@@ -96,6 +155,14 @@ Gathered gather_results(const std::vector<fs::path>& places, ResultsReader& read
         for (const fs::path& file : files) read_one(file, reader, gathered);
     }
     return gathered;
+}
+
+bool is_one_read(const fs::path& target, const Gathered& gathered) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) return false;
+    const std::pair<std::uint64_t, std::uint64_t> identity(status.st_dev, status.st_ino);
+    return std::find(gathered.identities.begin(), gathered.identities.end(), identity) !=
+           gathered.identities.end();
 }
 
 std::optional<std::string> write_whole_file(const fs::path& target, std::string_view text) {

@@ -3,10 +3,12 @@
 // The results files on the disk: where the programs keep them, reading files and folders of
 // them, and writing the report so that it is never seen half written.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "results_reader.hpp"
@@ -21,7 +23,12 @@ std::optional<std::filesystem::path> suite_state_folder();
 struct Gathered {
     std::size_t files_read = 0;
     std::vector<std::string> problems;
+    // Each file read, as the device and the file number the system knows it by.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> identities;
 };
+
+// True when `target` is one of the files read (the same file, whatever its name).
+bool is_one_read(const std::filesystem::path& target, const Gathered& gathered);
 
 // Reads every place into the reader: a file as it is, a folder as every *.csv file directly in
 // it (*.CSV too), in the order of their names. A place that gives nothing stays in the reader's

@@ -14,7 +14,6 @@ namespace report {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kLongestRow = 64 * 1024;
 
 // The programs that write results; a row naming another is not one of ours.
 constexpr std::string_view kPrograms[] = {"exercise_workshop", "level_path", "problem_modes",
@@ -180,14 +179,29 @@ std::string header_line() {
 }
 
 void ResultsReader::read(std::string_view text, std::string source_name) {
-    SourceTally tally{std::move(source_name)};
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    // A file saved back from a spreadsheet is read as it was before.
-    const TextForm form = text_form(text);
-    tally.separator = form.separator;
-    tally.windows_1252 = form.windows_1252;
+    begin_source(std::move(source_name));
+    read_part(text);
+}
+
+void ResultsReader::begin_source(std::string source_name) {
+    sources_.push_back(SourceTally{std::move(source_name)});
+    source_start_ = true;
+}
+
+void ResultsReader::read_part(std::string_view text) {
+    SourceTally& tally = sources_.back();
+    if (source_start_ && text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    if (source_start_) {
+        // A file saved back from a spreadsheet is read as it was before: its first line, the
+        // header, tells how, for every part of it.
+        form_ = text_form(text);
+        tally.separator = form_.separator;
+        tally.windows_1252 = form_.windows_1252;
+    }
+    source_start_ = false;
     std::string decoded;
-    if (form.windows_1252) {
+    if (form_.windows_1252) {
         decoded = utf8_from_windows_1252(text);
         text = decoded;
     }
@@ -198,14 +212,19 @@ void ResultsReader::read(std::string_view text, std::string source_name) {
             at = next_line(text, at);
             continue;
         }
-        const RecordRead record = read_record(text, at, fields, form.separator);
+        const RecordRead record = read_record(text, at, fields, form_.separator);
         if (record.well_formed && is_header(fields)) {
             at = record.next;
             continue;
         }
         std::optional<ResultRow> row;
         SkipReason why = SkipReason::Quotes;
-        if (record.well_formed) row = row_from_fields(fields, why);
+        if (record.well_formed) {
+            for (const std::size_t c : {kPupil, kProgram, kActivity, kClass}) {
+                if (c < fields.size()) fields[c] = std::string(without_formula_mark(fields[c]));
+            }
+            row = row_from_fields(fields, why);
+        }
         if (record.well_formed && !row && fields.size() == 1 && is_semicolon_header(fields[0]))
             why = SkipReason::Semicolons;
         if (row) {
@@ -219,7 +238,6 @@ void ResultsReader::read(std::string_view text, std::string source_name) {
             at = next_line(text, at);
         }
     }
-    sources_.push_back(std::move(tally));
 }
 
 std::vector<ResultRow> ResultsReader::take_rows() {

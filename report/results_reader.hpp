@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "results_row.hpp"
+#include "spreadsheet_form.hpp"
 
 namespace report {
 
@@ -70,6 +71,16 @@ public:
     // folder with no results file in it. It stays in the list of sources with its reason.
     void note_unread(std::string source_name, InputProblem problem);
 
+    // The same, for a file read in parts: begin the source, then give each part, every part
+    // ending where a record ends; lines dropped before they reached the reader are counted in.
+    void begin_source(std::string source_name);
+    void read_part(std::string_view text);
+    // (Such a line is far too long for a row, a fault of its text.)
+    void count_skipped(std::size_t lines) {
+        sources_.back().skipped += lines;
+        sources_.back().skipped_for[static_cast<std::size_t>(SkipReason::Text)] += lines;
+    }
+
     // All rows of every text read, in time order (rows of the same second in the order read),
     // each row that appears more than once (the same file collected twice) kept once.
     std::vector<ResultRow> take_rows();
@@ -83,6 +94,11 @@ private:
     std::vector<ResultRow> rows_;
     std::vector<SourceTally> sources_;
     std::size_t duplicates_ = 0;
+    bool source_start_ = false;  // the next part is the first of its source
+    TextForm form_;              // how the source being read was saved
 };
+
+// The longest line a results file can hold as a row; a longer one is something else.
+inline constexpr std::size_t kLongestRow = 64 * 1024;
 
 }  // namespace report

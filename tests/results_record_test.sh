@@ -3,7 +3,9 @@
 # The results of a headless run of the workshop: kept in the file given with --record, one row
 # per exercise (done, left with "r", ended with "m", or cut off when the input ends), the screens
 # the same as without it; a headless run without --record, and any run with --no-record, keep
-# nothing and make no folder. Given the report program too, it reads every row back.
+# nothing and make no folder; places that cannot take a row (a full disk, a device, a FIFO,
+# someone else's link, a lock held) are said and left as they were, and names from outside are
+# kept as UTF-8 text. Given the report program too, it reads every row back.
 # Usage: results_record_test.sh EXERCISE_WORKSHOP [FRACTIONS_REPORT]
 set -u
 program=$1
@@ -56,6 +58,97 @@ if [ -n "$report" ]; then
     printf '\xEF\xBB\xBF' | cat - "$work/results.csv" | cmp -s - "$work/merged.csv" ||
         fail "the report's table differs from the file: $(diff "$work/results.csv" "$work/merged.csv")"
 fi
+
+# Places a row must not or cannot go, and names that must be kept safe, one table. Each case
+# makes its place and sets `path` to it; the run goes on to the end whatever the place, says so
+# once on standard error with the reason, and leaves the place's bytes as they were; rows that
+# do go in are read back by the report.
+header='data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine'
+old_row='2026-12-23T14:05:09+00:00,anna,level_path,Livello 2,1,0,0,0,3,R'
+mounted=
+lock_pid=
+cleanup_places() {
+    [ -n "$lock_pid" ] && kill "$lock_pid" 2>/dev/null && wait "$lock_pid" 2>/dev/null
+    [ -n "$mounted" ] && umount "$mounted"
+}
+trap 'cleanup_places; rm -rf "$work"' EXIT
+place_full() {  # a file system with no room left past the file's last block
+    [ "$(id -u)" -eq 0 ] || { echo "skipped \"full disk\": only root can mount a small file system"; return 1; }
+    command -v mount >/dev/null || { echo "skipped \"full disk\": no mount command"; return 1; }
+    mkdir -p "$work/full"
+    mount -t tmpfs -o size=64k tmpfs "$work/full" 2>/dev/null ||
+        { echo "skipped \"full disk\": no tmpfs can be mounted here"; return 1; }
+    mounted=$work/full
+    # The file ends 6 bytes short of its first 4 kB page: no new row fits in what is left.
+    { echo "$header"; for _ in $(seq 60); do echo "$old_row"; done; } | head -n 60 >"$work/full/r.csv"
+    local size
+    size=$(stat -c %s "$work/full/r.csv")
+    { head -c $((4090 - size - 1)) /dev/zero | tr '\0' x; echo; } >>"$work/full/r.csv"
+    head -c 200000 /dev/zero >"$work/full/filler" 2>/dev/null
+    path=$work/full/r.csv
+}
+place_device() { path=/dev/full; }
+place_fifo() { path=$work/fifo.csv && mkfifo "$path"; }
+place_symlink() {  # someone else's file, reached through a link
+    printf '%s\n' "$header" "$old_row" >"$work/other.csv"
+    [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$work/other.csv"
+    path=$work/link.csv && ln -s "$work/other.csv" "$path"
+}
+place_locked() {  # another program holds the file's lock for longer than the run
+    printf '%s\n' "$header" "$old_row" >"$work/locked.csv"
+    flock -x "$work/locked.csv" sleep 30 &
+    lock_pid=$!
+    sleep 0.5
+    path=$work/locked.csv
+}
+place_plain() { path="$work/plain-$1.csv"; }
+#  case | place | pupil | reason said ("-" for none) | rows added
+while IFS='|' read -r name place pupil reason added; do
+    [ "$pupil" = LATIN1 ] && pupil=$'Jos\xe9'
+    "place_$place" "$name" || continue
+    before=none
+    [ -f "$path" ] && before=$(md5sum <"$path")
+    start=$SECONDS
+    printf '%s' "$lines" | timeout 30 "$program" --headless --clock=36000+5 --record="$path" \
+        --pupil="$pupil" >"$work/case.out" 2>"$work/case.err"
+    status=$?
+    [ "$status" -eq 0 ] || fail "$name: exit status $status, expected 0: $(cat "$work/case.err")"
+    [ $((SECONDS - start)) -le 8 ] || fail "$name: the run took $((SECONDS - start)) s"
+    cmp -s "$work/plain.out" "$work/case.out" || fail "$name: the screens changed"
+    if [ "$reason" = - ]; then
+        [ -s "$work/case.err" ] && fail "$name: said $(cat "$work/case.err")"
+    else
+        [ "$(cat "$work/case.err")" = "exercise_workshop: the results cannot be kept in $path: $reason" ] ||
+            fail "$name: said '$(cat "$work/case.err")', expected the reason '$reason' once"
+    fi
+    if [ "$added" = 0 ]; then
+        after=none
+        [ -f "$path" ] && after=$(md5sum <"$path")
+        [ "$before" = "$after" ] || fail "$name: the place's bytes changed"
+    else
+        [ "$(grep -c ',exercise_workshop,' "$path")" -eq "$added" ] || fail "$name: not $added rows: $(cat "$path")"
+        if [ -n "$report" ]; then
+            "$report" --csv "$path" >"$work/merged.csv" 2>"$work/report.err" &&
+                printf '\xEF\xBB\xBF' | cat - "$path" | cmp -s - "$work/merged.csv" ||
+                fail "$name: the report does not read the rows back: $(cat "$work/report.err")"
+        fi
+    fi
+    [ "$place" = symlink ] && { [ "$(cat "$work/other.csv")" = "$header"$'\n'"$old_row" ] || fail "$name: the file behind the link changed"; }
+    cleanup_places
+    mounted= lock_pid=
+done <<'CASES'
+full disk|full|anna|No space left on device|0
+device|device|anna|it is not a regular file|0
+fifo|fifo|anna|it is not a regular file|0
+someone else's symlink|symlink|anna|it is a symbolic link|0
+lock held|locked|anna|another program holds it locked|0
+latin-1 name|plain|LATIN1|-|2
+formula name|plain|=HYPERLINK("http://x","y")|-|2
+CASES
+latin=$work/plain-latin-1\ name.csv
+grep -q ',José,exercise_workshop,' "$latin" || fail "the Latin-1 name is not kept as UTF-8: $(cat "$latin")"
+grep -qF ",\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",exercise_workshop," "$work/plain-formula name.csv" ||
+    fail "the formula name is not kept as text: $(cat "$work/plain-formula name.csv")"
 
 # Nothing is kept without --record when headless, nor with --no-record.
 printf '%s' "$lines" | "$program" --headless >/dev/null

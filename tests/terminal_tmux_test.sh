@@ -160,4 +160,28 @@ one_more() { [ "$(chiusa_rows)" -eq $((before + 1)) ]; }
 for _ in $(seq 1 100); do one_more && break; sleep 0.1; done
 one_more || { echo "FAIL: a closed pane kept no row chiusa: $(cat "$results")"; exit 1; }
 
+# --- A results file that cannot be written: the pupil's screen stays clean, and the notice
+# comes once after the terminal has been given back.
+cat >"$work/run-full.sh" <<EOF
+#!/bin/sh
+"$program" --terminal --record=/dev/full
+echo "DONE \$?"
+exec sleep 120
+EOF
+chmod +x "$work/run-full.sh"
+session=full
+t new-session -d -s full -x 80 -y 25 "$work/run-full.sh" || fail "tmux did not start"
+wait_for "credits (results nowhere)" shows 4 12 "PROGETTO  TALVO"
+t send-keys -t full Enter
+wait_for "menu (results nowhere)" shows 3 1 "ATTIVITA' SULLE FRAZIONI"
+t send-keys -t full 1 Enter
+wait_for "exercise 1 (results nowhere)" has_text "scegli tra  questi numeri"
+t send-keys -t full r Enter
+wait_for "menu after r (results nowhere)" has_text "9 - MOLTIPLICAZIONI DI FRAZIONI"
+has_text "cannot be kept" && fail "the results notice was drawn over the pupil's screen"
+t send-keys -t full m Enter
+wait_for "status 0 after m (results nowhere)" has_line "DONE 0"  # nothing else on its line
+[ "$(t capture-pane -p -J -t full | grep -cxF "exercise_workshop: the results cannot be kept in /dev/full: it is not a regular file")" -eq 1 ] ||
+    fail "the results notice is not there once after the run"
+
 echo "terminal run under tmux: ok"

@@ -190,14 +190,20 @@ eventually 20 plane_shows "${credits[@]}" || fail "the credits screen was not sh
 close_and_expect_normal_end ""
 [ -s "$work/stderr" ] && fail "the program wrote to standard error"
 
+# The program started and led to its first exercise; the argument says which run, for the
+# messages.
+in_exercise() {
+    start_program
+    eventually 20 plane_shows "${credits[@]}" || fail "the credits screen was not shown ($1)"
+    "$probe" focus "$window"
+    "$probe" key Return || fail "cannot type"
+    eventually 10 credits_gone || fail "the menu did not replace the credits ($1)"
+    { "$probe" type 1 && "$probe" key Return; } || fail "cannot type"
+    eventually 10 plane_shows 10 190 black || fail "exercise 1 did not start ($1)"
+}
+
 # Closing the window in the middle of an exercise: its row is in the pupil's results.
-start_program
-eventually 20 plane_shows "${credits[@]}" || fail "the credits screen was not shown (third run)"
-"$probe" focus "$window"
-"$probe" key Return || fail "cannot type"
-eventually 10 credits_gone || fail "the menu did not replace the credits (third run)"
-{ "$probe" type 1 && "$probe" key Return; } || fail "cannot type"
-eventually 10 plane_shows 10 190 black || fail "exercise 1 did not start"
+in_exercise "third run"
 close_and_expect_normal_end " in an exercise"
 results="$XDG_STATE_HOME/fractions-suite/results.csv"
 [[ "$(tail -n 1 "$results" 2>/dev/null)" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa,$ ]] ||
@@ -208,15 +214,6 @@ results="$XDG_STATE_HOME/fractions-suite/results.csv"
 # the program with that signal's status, a server gone with status 1 and a word on standard
 # error.
 chiusa_rows() { grep -c ',chiusa,$' "$results" 2>/dev/null; }
-in_exercise() {
-    start_program
-    eventually 20 plane_shows "${credits[@]}" || fail "the credits screen was not shown ($1)"
-    "$probe" focus "$window"
-    "$probe" key Return || fail "cannot type"
-    eventually 10 credits_gone || fail "the menu did not replace the credits ($1)"
-    { "$probe" type 1 && "$probe" key Return; } || fail "cannot type"
-    eventually 10 plane_shows 10 190 black || fail "exercise 1 did not start ($1)"
-}
 expect_end() {  # what ended it, the status expected
     eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end ($1)"
     wait "$program_pid"

@@ -20,9 +20,9 @@
 #include "common_frame/results_log.hpp"
 #include "common_frame/speech.hpp"
 #include "displays/headless_display.hpp"
-#include "speech/headless_speech.hpp"
 #include "ending/ending_signal.hpp"
 #include "ending/held_notices.hpp"
+#include "speech/headless_speech.hpp"
 #ifdef __EMSCRIPTEN__
 #include "displays/browser_display.hpp"
 #include "results/browser_results.hpp"
@@ -262,7 +262,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info,
         if (options->display == DisplayChoice::Headless ||
             (options->display == DisplayChoice::Automatic && !graphical_display_available())) {
             std::fprintf(stderr, tr("%.*s: cannot write the screens to standard output: %s\n"),
-                         static_cast<int>(info.name.size()), info.name.data(), std::strerror(EBADF));
+                         static_cast<int>(info.name.size()), info.name.data(),
+                         std::strerror(EBADF));
             return kOutputFailedStatus;
         }
     }

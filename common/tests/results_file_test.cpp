@@ -3,21 +3,20 @@
 // when programs make it at once, rows that never mix, and failures that only say so.
 #include "results/results_file.hpp"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <functional>
-
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -218,8 +217,8 @@ TEST_F(ResultsFileTest, AFileThatCannotBeWrittenIsSaidOnceAndTheProgramGoesOn) {
 // left as it was; a row that could not be written waits and goes in with the next one once the
 // file can take it.
 TEST_F(ResultsFileTest, FilesThatCannotTakeARowAreLeftAsTheyWereAndSaySo) {
-    const cf::ActivityResult done{"Livello 1", 1.0f, 0.0f, 0.0f, 10.0f, 5.0f,
-                                  cf::ActivityEnd::Completed};
+    const cf::ActivityResult done{
+        "Livello 1", 1.0f, 0.0f, 0.0f, 10.0f, 5.0f, cf::ActivityEnd::Completed};
     const std::string header(cf::kResultsHeader);
     const std::string old_row = "2026-12-23T14:05:09+01:00,anna,level_path,Livello 2,1,0,0,0,3,R\n";
     struct Case {
@@ -309,8 +308,8 @@ TEST_F(ResultsFileTest, ARowThatFindsTheFileLockedWaitsAboutASecondThenGoesInWit
 // capped just past the old end) is cut back to its old length; the row goes in later.
 TEST_F(ResultsFileTest, ARowThatDoesNotFitWholeLeavesNoFragmentAndIsTriedAgain) {
     const fs::path file = folder_ / "results.csv";
-    const std::string before =
-        std::string(cf::kResultsHeader) + "2026-12-23T14:05:09+01:00,anna,level_path,Livello 2,1,0,0,0,3,R\n";
+    const std::string before = std::string(cf::kResultsHeader) +
+                               "2026-12-23T14:05:09+01:00,anna,level_path,Livello 2,1,0,0,0,3,R\n";
     std::ofstream(file) << before;
     const pid_t child = fork();
     ASSERT_GE(child, 0);

@@ -39,8 +39,7 @@ TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
          "2026-12-23T14:05:09+01:00,\"a\rb\",exercise_workshop,problema n. 1,0,0,0,0,0,M,\n"},
         // A text that a spreadsheet would run as a formula gets an apostrophe; the numbers,
         // a negative one too, stay numbers.
-        {row("=1+1",
-             {"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, -10.0f, 3600.0f, ActivityEnd::Closed}),
+        {row("=1+1", {"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, -10.0f, 3600.0f, ActivityEnd::Closed}),
          "2026-12-23T14:05:09+01:00,'=1+1,exercise_workshop,II PIASTRELLISTA,17,0,0,-10,3600,"
          "chiusa,\n"},
         {row("@SUM(A1)", {"+3", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
@@ -50,8 +49,11 @@ TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
         {row("\rx", {"Livello 1", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
          "2026-12-23T14:05:09+01:00,\"'\rx\",exercise_workshop,Livello 1,0,0,0,,0,M,\n"},
         // Bytes that are not UTF-8 are read as Latin-1; UTF-8 stays as it is.
-        {row("Jos\xe9 Nu\xf1" "ez", {"Jos\xc3\xa9", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
-         "2026-12-23T14:05:09+01:00,Jos\xc3\xa9 Nu\xc3\xb1" "ez,exercise_workshop,Jos\xc3\xa9,0,0,0,,0,M,\n"},
+        {row("Jos\xe9 Nu\xf1"
+             "ez",
+             {"Jos\xc3\xa9", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
+         "2026-12-23T14:05:09+01:00,Jos\xc3\xa9 Nu\xc3\xb1"
+         "ez,exercise_workshop,Jos\xc3\xa9,0,0,0,,0,M,\n"},
         // The class last, quoted like any field.
         {row("anna", {"1 - NOMENCLATURA", 4.0f, 0.0f, 0.0f, std::nullopt, 80.0f, ActivityEnd::Back},
              "4B"),

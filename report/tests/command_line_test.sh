@@ -148,4 +148,36 @@ printf '%s\n' 'data,alunno,programma,attività,giuste,sbagliate,errori,punti,sec
 report --days=7 "$work/giorni.csv" -o "$work/giorni.html" || fail "--days exits $?"
 grep -q 'Oggi Presente' "$work/giorni.html" && ! grep -q 'Tempo Fa' "$work/giorni.html" ||
     fail "--days=7 does not keep only the last week"
+# The page never goes over one of the files it reads, whatever name reaches it: status 2, the
+# file as it was.
+cp "$fixtures/class_of_two.csv" "$work/x.csv"
+ln "$work/x.csv" "$work/same.csv"
+for target in "$work/x.csv" "$work/same.csv"; do
+    report "$work/x.csv" -o "$target"
+    [ $? -eq 2 ] && grep -q "$target is one of the results files read" "$work/err" ||
+        fail "-o $target over its input: status and message"
+    cmp -s "$fixtures/class_of_two.csv" "$work/x.csv" || fail "-o $target changed the results file"
+done
+report --csv "$work/x.csv" -o "$work/x.csv"
+[ $? -eq 2 ] && cmp -s "$fixtures/class_of_two.csv" "$work/x.csv" || fail "--csv -o over its input"
+
+# A line longer than any row (here 3 MB of zeros, as a disk leaves after a crash, then 100 kB
+# of text) is skipped and counted, and the rows around it are read; a name kept with the
+# apostrophe that keeps a spreadsheet from running it is shown without it, and the merged
+# table keeps it as the files do.
+{
+    printf '%s\n' 'data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine' \
+        '2026-11-07T09:00:00+01:00,Luca Verdi,level_path,Livello 1,4,0,0,,80,completata'
+    head -c 3000000 /dev/zero
+    printf '\n'
+    head -c 100000 /dev/zero | tr '\0' 'a'
+    printf '\n%s\n' "2026-11-07T09:20:00+01:00,\"'=HYPERLINK(\"\"x\"\")\",level_path,Livello 2,3,1,1,,95,R"
+} >"$work/lunga.csv"
+report "$work/lunga.csv" -o "$work/lunga.html" || fail "long lines: exits $?"
+grep -q 'lunga.csv</bdi>: 2 righe lette, <b class="saltate">2 saltate</b>' "$work/lunga.html" || fail "long lines: not 2 rows and 2 skipped"
+grep -q '=HYPERLINK(&quot;x&quot;)' "$work/lunga.html" && ! grep -q "'=HYPERLINK" "$work/lunga.html" ||
+    fail "the formula mark was not taken away on the page"
+report --csv "$work/lunga.csv" || fail "long lines --csv: exits $?"
+grep -qxF "2026-11-07T09:20:00+01:00,\"'=HYPERLINK(\"\"x\"\")\",level_path,Livello 2,3,1,1,,95,R," "$work/out" ||
+    fail "the merged table does not keep the formula mark: $(cat "$work/out")"
 echo "fractions_report on the command line: ok"

@@ -17,6 +17,12 @@ TITLES = {'exercise_workshop': 'Attività sulle frazioni', 'level_path': 'Percor
 problems = []
 
 
+def text_of(field):
+    """A text field of the merged table as the pupil typed it: the table keeps an apostrophe
+    before a text a spreadsheet would take as a formula; the workbook holds it as text."""
+    return field[1:] if field[:1] == "'" and field[1:2] in ('=', '+', '-', '@', '\t', '\r') else field
+
+
 def check(condition, what):
     if not condition:
         problems.append(what)
@@ -39,11 +45,11 @@ for n, (line, cells) in enumerate(zip(table, rows.iter_rows(min_row=2)), start=2
     # The date as the machine that wrote the row showed it, a real date-time.
     shown = datetime.fromisoformat(line['data'].replace('Z', '+00:00')).replace(tzinfo=None)
     check(isinstance(v[0], datetime) and v[0] == shown and cells[0].is_date, f'row {n}: date {v[0]!r}')
-    check(v[1] == line['alunno'].replace('\r\n', '\n'), f'row {n}: pupil {v[1]!r}')
+    check(v[1] == text_of(line['alunno']).replace('\r\n', '\n'), f'row {n}: pupil {v[1]!r}')
     check(cells[1].data_type == 's', f'row {n}: the pupil is text, never a formula')
-    check(v[2] == (line['classe'] or None), f'row {n}: class {v[2]!r}')
+    check(v[2] == (text_of(line['classe']) or None), f'row {n}: class {v[2]!r}')
     check(v[3] == TITLES[line['programma']], f'row {n}: program {v[3]!r}')
-    check(v[4] == line['attività'], f'row {n}: activity {v[4]!r}')
+    check(v[4] == text_of(line['attività']), f'row {n}: activity {v[4]!r}')
     for c, name in ((5, 'giuste'), (6, 'sbagliate'), (7, 'errori'), (9, 'secondi')):
         check(cells[c].data_type == 'n' and v[c] == int(line[name]), f'row {n}: {name} {v[c]!r}')
     check(v[8] == (int(line['punti']) if line['punti'] else None), f'row {n}: points {v[8]!r}')
@@ -60,7 +66,7 @@ for row in grid.iter_rows(min_row=3):
     if row[0].value is None:
         break
     pupils.append(row)
-classes = {line['alunno']: line['classe'] for line in table if line['classe']}
+classes = {text_of(line['alunno']): text_of(line['classe']) for line in table if line['classe']}
 for row in pupils:
     check(row[1].value == classes.get(row[0].value), f'grid: class of {row[0].value!r} is {row[1].value!r}')
     for c in row[2:]:

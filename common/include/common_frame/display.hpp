@@ -5,8 +5,8 @@
 // beeps and reads the clock. Keep it small and synchronous so any back end can carry it.
 
 #include <cstdint>
-#include <string>
 #include <span>
+#include <string>
 
 namespace cf {
 

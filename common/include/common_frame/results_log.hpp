@@ -63,9 +63,6 @@ std::string_view end_word(ActivityEnd end);
 // One field as CSV holds it: quoted, its quotes doubled, when it holds a comma, a quote, CR or LF.
 std::string csv_field(std::string_view text);
 
-// The text as valid UTF-8: what is not UTF-8 is read as Latin-1, byte by byte.
-std::string as_utf8(std::string_view text);
-
 // A text field (the pupil, the program, the activity) as it is kept: valid UTF-8, a leading
 // apostrophe when it begins with "=", "+", "-", "@", a tab or CR (so a spreadsheet never takes
 // it as a formula), then quoted as csv_field does. Numbers are kept as they are, signs and all.
@@ -77,9 +74,9 @@ std::string results_line(const ResultRow& row);
 // A moment as ISO 8601 in local time with the offset, e.g. "2026-12-23T14:05:09+01:00".
 std::string iso_local_time(std::time_t moment);
 
-// The pupil's name as it is kept: read as UTF-8 (else Latin-1), control characters taken out
-// (the name comes from outside: an option, the login, what the pupil typed in a page); "alunno"
-// (or `when_empty`) when nothing is left.
+// The pupil's name as it is kept: read as UTF-8 (else Latin-1), control characters taken out (the
+// name comes from outside: an option, the login, what the pupil typed in a page); "alunno" (or
+// `when_empty`) when nothing is left.
 std::string clean_pupil_name(std::string_view name, std::string_view when_empty = "alunno");
 // The class as it is kept: cleaned the same way; empty when nothing is left.
 inline std::string clean_class_name(std::string_view name) { return clean_pupil_name(name, {}); }

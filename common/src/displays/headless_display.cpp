@@ -8,8 +8,8 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -82,7 +82,8 @@ bool HeadlessDisplay::write_out(std::string_view text) {
     if (std::fwrite(text.data(), 1, text.size(), out_) == text.size() && std::fflush(out_) == 0)
         return true;
     const int error = errno != 0 ? errno : EIO;
-    output_failure_ = message("cannot write the screens to standard output: %s", std::strerror(error));
+    output_failure_ =
+        message("cannot write the screens to standard output: %s", std::strerror(error));
     return false;
 }
 

@@ -43,6 +43,9 @@ constexpr int kEscapeWaitMs = 50;
 constexpr float kLongestPause = 60.0f;
 // Keys typed ahead (during an animation, or pasted) kept for the reads that follow.
 constexpr std::size_t kMaxQueuedKeys = 256;
+// Characters of one line taken before its Enter: past the longest answer each one only beeps,
+// and past this many they are dropped as they are read, so a huge paste costs no more than this.
+constexpr std::size_t kLongestTypedRun = 4 * static_cast<std::size_t>(kMaxTypedLength);
 // Ctrl+C ends the program with the status a shell gives a process stopped by an interrupt.
 constexpr int kInterruptedStatus = 130;
 // The end of the terminal's input ends the program like the end of a script does headless.
@@ -344,6 +347,11 @@ private:
                 send(kBell);  // not taken: the pupil sees only the request for a larger window
                 continue;
             }
+            if (key->kind == Key::Kind::Enter) {
+                typed_run_ = 0;
+            } else if (key->kind == Key::Kind::Character && ++typed_run_ > kLongestTypedRun) {
+                continue;
+            }
             if (keys_.size() < kMaxQueuedKeys) keys_.push_back(*key);
         }
     }
@@ -352,6 +360,9 @@ private:
         if (!shared.taken || output_broken_) return;
         while (!bytes.empty()) {
             const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+            // A terminal that takes nothing more must not keep a program asked to end: the
+            // sequence cut here is ended by the way back.
+            if (n < 0 && errno == EINTR && ending_signal() != 0) return;
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && errno == EAGAIN) {
                 pollfd out{STDOUT_FILENO, POLLOUT, 0};
@@ -369,6 +380,7 @@ private:
     FramePainter painter_;
     KeyDecoder decoder_;
     std::deque<Key> keys_;
+    std::size_t typed_run_ = 0;  // characters since the last Enter
     bool interrupted_ = false;   // Ctrl+C was typed
     bool input_closed_ = false;  // the terminal will send no more bytes
     bool too_small_ = false;

@@ -40,7 +40,8 @@ void catch_server_gone() {
     if (x11 == nullptr) return;
     using Handler = int (*)(::Display*);
     using SetHandler = Handler (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) set(on_server_gone);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler")))
+        set(on_server_gone);
     dlclose(x11);
 }
 #endif
@@ -63,7 +64,8 @@ WindowEventWait::WindowEventWait(SDL_Window* window) {
 
 void WindowEventWait::wait(int timeout_ms) const {
     if (connection_ < 0) {
-        SDL_WaitEventTimeout(nullptr, timeout_ms < 0 ? kSignalLookMs : std::min(timeout_ms, kSignalLookMs));
+        SDL_WaitEventTimeout(nullptr,
+                             timeout_ms < 0 ? kSignalLookMs : std::min(timeout_ms, kSignalLookMs));
         return;
     }
     // Moves everything the X library has already read into the queue, so that nothing is

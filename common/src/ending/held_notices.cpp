@@ -20,15 +20,16 @@ bool terminal_held() {
 }
 
 // The notices kept for the end. They belong to the process rather than to an object, because
-// only the process's exit is sure to come after the display.
+// only the process's exit is sure to come after the display; and they are never destroyed, so
+// that they are still there when the exit handler writes them.
 struct HeldNotices {
     std::mutex mutex;
     std::string lines;
 };
 
 HeldNotices& held() {
-    static HeldNotices kept;
-    return kept;
+    static HeldNotices* const kept = new HeldNotices;
+    return *kept;
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ constexpr useconds_t kLockPauseUs = 50'000;
 bool take_turn(int fd) {
     for (int attempt = 0;; ++attempt) {
         if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno != EWOULDBLOCK && errno != EINTR) return true;  // locks not kept: appends stay whole
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return true;  // locks not kept: appends stay whole
         if (attempt + 1 >= kLockTries) return false;
         usleep(kLockPauseUs);
     }
@@ -140,7 +141,7 @@ int append_results_line(const std::string& path, std::string_view line) {
             close(fd);
             return error;
         }
-        const int refused = !S_ISREG(status.st_mode)       ? kNotARegularFile
+        const int refused = !S_ISREG(status.st_mode)     ? kNotARegularFile
                             : status.st_uid != geteuid() ? kOtherOwner
                                                          : 0;
         if (refused != 0) {
@@ -216,7 +217,8 @@ void ResultsFile::write_waiting() {
     }
     warn_once(error);
     // A file that is not the user's own will not become so: the rows are not kept for it.
-    if (error == kNotARegularFile || error == kSymbolicLink || error == kOtherOwner) waiting_.clear();
+    if (error == kNotARegularFile || error == kSymbolicLink || error == kOtherOwner)
+        waiting_.clear();
 }
 
 void ResultsFile::warn_once(int error) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "../utf8.hpp"
 #include "common_frame/results_log.hpp"
 
 namespace cf {
@@ -43,51 +44,13 @@ std::string csv_field(std::string_view text) {
     return quoted;
 }
 
-std::string as_utf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t least = 0;
-        if (lead < 0x80) {
-            length = 1;
-        } else if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-            least = 0x80;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            least = 0x800;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            least = 0x10000;
-        }
-        bool whole = length > 0 && i + length <= text.size();
-        char32_t code = length == 1 ? lead : lead & (0x7f >> length);
-        for (std::size_t k = 1; whole && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            whole = (next & 0xc0) == 0x80;
-            code = (code << 6) | (next & 0x3f);
-        }
-        if (whole && code >= least && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff)) {
-            out.append(text.substr(i, length));
-            i += length;
-        } else {
-            // Not UTF-8: the byte is read as Latin-1, the usual older encoding of such names.
-            out += static_cast<char>(0xc0 | (lead >> 6));
-            out += static_cast<char>(0x80 | (lead & 0x3f));
-            ++i;
-        }
-    }
-    return out;
-}
-
 std::string csv_text_field(std::string_view text) {
-    std::string field = as_utf8(text);
+    // Not UTF-8: read as Latin-1, the usual older encoding of such names.
+    std::string field = utf8_or_latin1(text);
     // A spreadsheet would take a field beginning so as a formula and run it when the file is
     // opened: the apostrophe keeps it text, and the report takes it away when it reads.
-    if (!field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)
+    if (!field.empty() &&
+        std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos)
         field.insert(field.begin(), '\'');
     return csv_field(field);
 }
@@ -97,9 +60,8 @@ std::string results_line(const ResultRow& row) {
     std::string line;
     for (const std::string& field :
          {csv_field(row.date), csv_text_field(row.pupil), csv_text_field(row.program),
-          csv_text_field(r.activity),
-          whole(r.right), whole(r.wrong), whole(r.errors), r.points ? whole(*r.points) : "",
-          whole(r.seconds)}) {
+          csv_text_field(r.activity), whole(r.right), whole(r.wrong), whole(r.errors),
+          r.points ? whole(*r.points) : "", whole(r.seconds)}) {
         line += field;
         line += ',';
     }
@@ -122,7 +84,7 @@ std::string iso_local_time(std::time_t moment) {
 }
 
 std::string clean_pupil_name(std::string_view given, std::string_view when_empty) {
-    const std::string name = as_utf8(given);
+    const std::string name = utf8_or_latin1(given);
     std::string clean;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(name[i]);

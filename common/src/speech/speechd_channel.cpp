@@ -34,7 +34,8 @@ int connect_to(const SPDConnectionAddress& address) {
         if (std::strlen(address.unix_socket_name) >= sizeof place.sun_path) return -1;
         std::strcpy(place.sun_path, address.unix_socket_name);
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&place), sizeof place) == 0) return fd;
+        if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&place), sizeof place) == 0)
+            return fd;
         if (fd >= 0) ::close(fd);
         return -1;
     }
@@ -90,8 +91,10 @@ bool answers_like_a_speech_service() {
     bool speaks = false;
     if (send(fd, kAsk.data(), kAsk.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(kAsk.size())) {
         const std::string line = first_answer(fd);
-        speaks = line.size() >= 4 && line[0] == '2' && std::isdigit(static_cast<unsigned char>(line[1])) &&
-                 std::isdigit(static_cast<unsigned char>(line[2])) && (line[3] == ' ' || line[3] == '-');
+        speaks = line.size() >= 4 && line[0] == '2' &&
+                 std::isdigit(static_cast<unsigned char>(line[1])) &&
+                 std::isdigit(static_cast<unsigned char>(line[2])) &&
+                 (line[3] == ' ' || line[3] == '-');
         if (speaks) {
             constexpr std::string_view kQuit = "QUIT\r\n";
             [[maybe_unused]] const ssize_t n = send(fd, kQuit.data(), kQuit.size(), MSG_NOSIGNAL);
