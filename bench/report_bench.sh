@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real fractions_report over a school year of a large school: 100,000 rows from 1,000
 # pupils, split over 20 machines' files in one folder, made into the page and into the merged
-# table, each timed over a few runs (the best and the mean wall-clock time).
+# table, each timed over a few runs (the best and the mean wall-clock time); then a school of
+# 600 pupils with 40 rows each, its page's bytes and time, and how long the system's Chromium
+# takes to load that page (when Chromium and the web tests' npm package are there).
 # Usage: bench/report_bench.sh path/to/fractions_report [runs]
 set -eu
-program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1")
 runs=${2:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,3 +51,19 @@ echo "page:         $(time_runs "$work/raccolta" -o "$work/report.html")"
 echo "  page size:  $(du -h "$work/report.html" | cut -f1)"
 echo "merged table: $(time_runs --csv "$work/raccolta" -o "$work/merged.csv")"
 echo "  rows out:   $(($(wc -l <"$work/merged.csv") - 1))"
+
+# 600 pupils in 20 classes, 40 rows each: as classes work (three programs each, activities in
+# order, tried again until completed), and with every pupil anywhere among the 34 activities.
+for kind in classi ovunque; do
+    python3 "$here/../report/tests/class_rows.py" 600 40 20 1 "$kind" >"$work/scuola-$kind.csv"
+    echo "600 pupils x 40 rows ($kind): $(time_runs "$work/scuola-$kind.csv" -o "$work/scuola-$kind.html")"
+    echo "  page size:  $(wc -c <"$work/scuola-$kind.html") bytes"
+done
+tests=$here/../web/tests
+if command -v chromium >/dev/null && [ -d "$tests/node_modules/playwright-core" ]; then
+    for kind in classi ovunque; do
+        echo "Chromium, 600 pupils ($kind): $(cd "$tests" && node report_load_bench.mjs "$work/scuola-$kind.html" "$runs")"
+    done
+else
+    echo "Chromium load time: left out (needs chromium and 'npm ci' in web/tests)"
+fi

@@ -115,7 +115,7 @@ std::string name_key(std::string_view name) {
         if (c == '\xC3' && i + 1 < name.size()) {
             const auto next = static_cast<unsigned char>(name[++i]);
             key += static_cast<char>(next >= 0x80 && next <= 0x9E && next != 0x97 ? next + 0x20
-                                                                                   : next);
+                                                                                  : next);
         }
     }
     return key;
@@ -126,8 +126,7 @@ bool register_less(std::string_view a, std::string_view b) {
     const auto register_key = [](std::string_view name) {
         std::string key = name_key(name);
         const std::size_t space = key.rfind(' ');
-        if (space != std::string::npos)
-            key = key.substr(space + 1) + '\x01' + key.substr(0, space);
+        if (space != std::string::npos) key = key.substr(space + 1) + '\x01' + key.substr(0, space);
         return without_accents(key);
     };
     const std::string x = register_key(a), y = register_key(b);
@@ -190,13 +189,11 @@ ClassReport build_class_report(const std::vector<ResultRow>& all_rows, const Per
         std::string class_name(row.class_name());
         if (class_name.empty() && only_class.count(keys[i]) && !several_classes.count(keys[i]))
             class_name = only_class[keys[i]];
-        const auto pupil =
-            pupil_number.try_emplace({class_name, keys[i]}, met.size());
+        const auto pupil = pupil_number.try_emplace({class_name, keys[i]}, met.size());
         if (pupil.second) met.push_back({class_name, keys[i], {}});
         auto& spellings = met[pupil.first->second].spellings;
-        const auto spelling =
-            std::find_if(spellings.begin(), spellings.end(),
-                         [&](const auto& s) { return s.first == row.pupil(); });
+        const auto spelling = std::find_if(spellings.begin(), spellings.end(),
+                                           [&](const auto& s) { return s.first == row.pupil(); });
         if (spelling == spellings.end())
             spellings.emplace_back(row.pupil(), 1);
         else
@@ -205,8 +202,8 @@ ClassReport build_class_report(const std::vector<ResultRow>& all_rows, const Per
         const auto activity =
             activity_number[program].try_emplace(row.activity(), activities.size());
         if (activity.second) {
-            activities.push_back({program, std::string(row.activity()),
-                                  std::string(row.activity()), true, true});
+            activities.push_back(
+                {program, std::string(row.activity()), std::string(row.activity()), true, true});
             known_index.push_back(std::size(kKnownActivities));
         }
         numbers_of_row.emplace_back(pupil.first->second, activity.first->second);
@@ -215,9 +212,9 @@ ClassReport build_class_report(const std::vector<ResultRow>& all_rows, const Per
     // Each pupil is shown with the spelling met most often (at a tie, the first met).
     std::vector<std::string> shown(met.size());
     for (std::size_t p = 0; p < met.size(); ++p) {
-        const auto most = std::max_element(
-            met[p].spellings.begin(), met[p].spellings.end(),
-            [](const auto& a, const auto& b) { return a.second < b.second; });
+        const auto most =
+            std::max_element(met[p].spellings.begin(), met[p].spellings.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
         shown[p] = std::string(most->first);
     }
 
@@ -247,8 +244,8 @@ ClassReport build_class_report(const std::vector<ResultRow>& all_rows, const Per
     for (std::size_t i = 0; i < pupil_order.size(); ++i) {
         const std::size_t p = pupil_order[i];
         pupil_line[p] = i;
-        report.pupils.push_back({shown[p], met[p].class_name, {},
-                                 std::vector<Cell>(activities.size()), {}});
+        report.pupils.push_back(
+            {shown[p], met[p].class_name, {}, std::vector<Cell>(activities.size()), {}});
         if (met[p].spellings.size() > 1) {
             NameMerge merge{shown[p], {}};
             for (const auto& [spelling, count] : met[p].spellings)

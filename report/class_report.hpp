@@ -44,8 +44,8 @@ struct Cell {
 };
 
 struct Pupil {
-    std::string name;        // the spelling met most often
-    std::string class_name;  // empty when the rows name no class
+    std::string name;                          // the spelling met most often
+    std::string class_name;                    // empty when the rows name no class
     std::vector<const ResultRow*> attempts;    // every activity, in time order
     std::vector<Cell> cells;                   // one per activity of the report, in its order
     std::vector<const ResultRow*> unanswered;  // attempts without an answer, in time order
@@ -81,8 +81,8 @@ struct Period {
 };
 
 struct ClassReport {
-    std::vector<Activity> activities;  // every activity of the programs, then any other found
-    std::vector<Pupil> pupils;         // class by class, then by surname and first name
+    std::vector<Activity> activities;        // every activity of the programs, then any other found
+    std::vector<Pupil> pupils;               // class by class, then by surname and first name
     std::vector<ActivitySummary> summaries;  // one per activity
     std::vector<NameMerge> merges;           // in the order of the pupils
     std::vector<ClassGroup> classes;         // in the order of the pupils

@@ -131,8 +131,7 @@ std::optional<Options> parse_options(int argc, char** argv) {
             (a.starts_with("--from=") ? o.period.from : o.period.to) = *day;
         } else if (a.starts_with("--days=")) {
             const std::string_view n = a.substr(7);
-            if (!is_digits(n) || n.size() > 5 || std::stoi(std::string(n)) < 1)
-                return std::nullopt;
+            if (!is_digits(n) || n.size() > 5 || std::stoi(std::string(n)) < 1) return std::nullopt;
             o.days = std::stoi(std::string(n));
         } else if (a == "--help") {
             o.help = true;
@@ -283,9 +282,9 @@ int main(int argc, char** argv) {
     }
     if (is_an_input(target, gathered)) return 2;
     const std::string text =
-        options->csv ? report::merged_table(rows_in(rows, options->period))
-                     : report::report_page(report::build_class_report(rows, options->period),
-                                           reader);
+        options->csv
+            ? report::merged_table(rows_in(rows, options->period))
+            : report::report_page(report::build_class_report(rows, options->period), reader);
     if (const auto problem = report::write_whole_file(target, text))
         return fail(message("cannot write %s", problem->c_str()));
     std::printf("%s\n", report::printable(target.string()).c_str());

@@ -75,8 +75,9 @@ void put_chart(std::string& out, const ClassReport& report, const Pupil& pupil) 
     put_whole(out, kChartWidth);
     out += ' ';
     put_whole(out, kChartHeight);
-    out += "\" role=img aria-label=\"Errori per tentativo\" aria-describedby=scala-grafici>"
-           "<use href=\"#assi\"/>";
+    out +=
+        "\" role=img aria-label=\"Errori per tentativo\" aria-describedby=scala-grafici>"
+        "<use href=\"#assi\"/>";
     for (const bool completed : {true, false}) {
         std::string dots;
         for (const ResultRow* row : pupil.attempts) {
@@ -161,8 +162,9 @@ void put_activity_line(std::string& out, const Activity& activity, const Cell& c
 // The attempts left before a single answer, apart: they are no attempt at the activity.
 void put_unanswered(std::string& out, const Pupil& pupil) {
     if (pupil.unanswered.empty()) return;
-    out += "<p class=\"senza-risposta\">Aperte e lasciate senza alcuna risposta, non contate come "
-           "tentativi: ";
+    out +=
+        "<p class=\"senza-risposta\">Aperte e lasciate senza alcuna risposta, non contate come "
+        "tentativi: ";
     for (std::size_t i = 0; i < pupil.unanswered.size(); ++i) {
         const ResultRow& row = *pupil.unanswered[i];
         if (i > 0) out += "; ";
@@ -184,12 +186,14 @@ void put_chart_scale(std::string& out, const ClassReport& report) {
     put_day(first_day, *report.first_row);
     put_day(last_day, *report.last_row);
     put_counted(most, scale.most, "errore", "errori");
-    out += "<p class=\"nota\" id=\"scala-grafici\">Nel grafico di ogni alunno ogni punto è un "
-           "tentativo, nel giorno in cui è finito, dal " +
-           first_day + " (a sinistra) al " + last_day + " (a destra); in alto " + most +
-           ", in basso nessuno: la stessa scala per tutta la classe. <span class=\"m3\">●</span> "
-           "completata, <span class=\"m1\">■</span> non completata.</p>";
-    out += "<svg class=\"assi\" width=\"0\" height=\"0\" aria-hidden=\"true\"><defs><g id=\"assi\">";
+    out +=
+        "<p class=\"nota\" id=\"scala-grafici\">Nel grafico di ogni alunno ogni punto è un "
+        "tentativo, nel giorno in cui è finito, dal " +
+        first_day + " (a sinistra) al " + last_day + " (a destra); in alto " + most +
+        ", in basso nessuno: la stessa scala per tutta la classe. <span class=\"m3\">●</span> "
+        "completata, <span class=\"m1\">■</span> non completata.</p>";
+    out +=
+        "<svg class=\"assi\" width=\"0\" height=\"0\" aria-hidden=\"true\"><defs><g id=\"assi\">";
     out += "<path class=\"asse\" d=\"M";
     put_whole(out, kPlotLeft);
     out += ' ';

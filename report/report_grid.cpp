@@ -53,10 +53,10 @@ void put_headings(std::string& out, const ClassReport& report) {
 // One cell: the mark, or the share of right answers where the activity never finishes, and the
 // attempts as a small number. The details are in the pupil's section, not repeated here.
 void put_cell(std::string& out, const Activity& activity, const Cell& cell) {
-    // An empty cell is an activity not tried: the style draws its mark (the page of a whole
-    // school has tens of thousands of them).
+    // An activity not tried: the page of a whole school has tens of thousands of them, so the
+    // cell has no class; the style greys it.
     if (cell.attempts == 0) {
-        out += "<td>";
+        out += "<td>–";
         return;
     }
     // Rows written before the drawing boards stopped judging still count their numbers as
@@ -106,7 +106,8 @@ void put_grid_legend(std::string& out) {
 
 void put_grid(std::string& out, const ClassReport& report, std::size_t class_index) {
     const ClassGroup& group = report.classes[class_index];
-    out += "<table class=\"griglia\" id=\"";
+    // Each class's grid in a box the browser may leave undrawn while it is out of sight.
+    out += "<div class=\"griglia-classe\"><table class=\"griglia\" id=\"";
     put_class_anchor(out, class_index);
     out += '"';
     if (!group.name.empty()) {
@@ -137,7 +138,7 @@ void put_grid(std::string& out, const ClassReport& report, std::size_t class_ind
         for (std::size_t a = 0; a < report.activities.size(); ++a)
             put_cell(out, report.activities[a], pupil.cells[a]);
     }
-    out += "</tbody></table>";
+    out += "</tbody></table></div>";
 }
 
 void put_key(std::string& out, const ClassReport& report) {

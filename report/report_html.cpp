@@ -12,7 +12,8 @@ namespace {
 void put_class_view(std::string& out, const ClassReport& report) {
     out +=
         "<section class=\"classe\"><h2>La classe, attività per attività</h2><table "
-        "class=\"classe\"><thead><tr><th scope=\"col\">Programma</th><th scope=\"col\">Attività</th>"
+        "class=\"classe\"><thead><tr><th scope=\"col\">Programma</th><th "
+        "scope=\"col\">Attività</th>"
         "<th scope=\"col\">Alunni che l'hanno provata</th>"
         "<th scope=\"col\">Alunni che l'hanno completata</th>"
         "<th scope=\"col\">Risposte giuste</th>"
@@ -85,8 +86,9 @@ void put_reading_note(std::string& out, const ClassReport& report, const Results
         out += "</b>.</p>";
     }
     if (!report.merges.empty()) {
-        out += "<p class=\"uniti\">Nomi scritti in modi diversi, presi come un solo alunno:</p><ul "
-               "class=\"uniti\">";
+        out +=
+            "<p class=\"uniti\">Nomi scritti in modi diversi, presi come un solo alunno:</p><ul "
+            "class=\"uniti\">";
         for (const NameMerge& m : report.merges) {
             out += "<li>";
             put_pupil_name(out, m.shown);
@@ -173,8 +175,9 @@ std::string report_style() {
   text-align: left; }
 .risultati thead th { background: #e8ecf4; }
 .risultati .legenda span, .risultati table.griglia td { font-weight: 600; }
-.risultati .m0, .risultati table.griglia td:empty { color: #999; }
-.risultati table.griglia td:empty::before { content: "–"; }
+.risultati .m0, .risultati table.griglia td:not([class]) { color: #999; }
+.risultati div.griglia-classe, .risultati section.alunno { content-visibility: auto;
+  contain-intrinsic-size: auto 40em; }
 .risultati .m1 { color: #b35900; }
 .risultati .m2 { color: #8a6d00; }
 .risultati .m3 { color: #1d6b1d; }
@@ -203,6 +206,8 @@ std::string report_style() {
 .risultati .chiave dd { margin: 0 0 0 1em; }
 .risultati section.alunno { margin-top: 1.5em; }
 .risultati section.alunno h3 small { font-weight: 400; color: #444; }
+.risultati section.alunno h3 { overflow-wrap: anywhere; display: -webkit-box;
+  -webkit-box-orient: vertical; -webkit-line-clamp: 3; overflow: hidden; }
 .risultati svg.andamento { display: block; width: 100%; max-width: 40em; height: auto;
   background: #fafafa; }
 .risultati svg.assi { position: absolute; }
@@ -225,7 +230,9 @@ std::string report_style() {
   .risultati { font-size: 8pt; line-height: 1.2; }
   .risultati * { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
   .risultati h2 { margin: 0.4em 0 0.3em; }
-  .risultati table.griglia { break-after: page; font-size: 8.5pt; }
+  .risultati div.griglia-classe, .risultati section.alunno { content-visibility: visible; }
+  .risultati div.griglia-classe { break-after: page; }
+  .risultati table.griglia { font-size: 8.5pt; }
   .risultati table.griglia th, .risultati table.griglia td { padding: 0 0.15em; }
   .risultati table.griglia td { min-width: 1.6em; }
   .risultati table.griglia thead th { position: static; }
@@ -258,8 +265,7 @@ std::string report_sections(const ClassReport& report, const ResultsReader& read
         put_class_view(out, report);
         out += "<section class=\"alunni\"><h2>Alunno per alunno</h2>";
         put_chart_scale(out, report);
-        for (std::size_t p = 0; p < report.pupils.size(); ++p)
-            put_pupil_section(out, report, p);
+        for (std::size_t p = 0; p < report.pupils.size(); ++p) put_pupil_section(out, report, p);
         out += "</section>";
     }
     put_reading_note(out, report, reader);

@@ -116,8 +116,7 @@ std::optional<ResultRow> row_from_fields(const std::vector<std::string>& fields)
     return row_from_fields(fields, why);
 }
 
-std::optional<ResultRow> row_from_fields(const std::vector<std::string>& fields,
-                                         SkipReason& why) {
+std::optional<ResultRow> row_from_fields(const std::vector<std::string>& fields, SkipReason& why) {
     const auto no_row = [&](SkipReason reason) {
         why = reason;
         return std::nullopt;

@@ -3,17 +3,22 @@
 // program started again whenever "M" ends it, until the lines are used up. Any crash, exception,
 // broken screen or hang is reported with the seed that shows it.
 //
-//   soak [--program=NAME] [--seeds=FIRST..LAST] [--lines=N]
+//   soak [--program=NAME] [--seeds=FIRST..LAST] [--lines=N] [--rows=FILE]
+//
+// With --rows, the results rows of every activity the runs went through are written to FILE as
+// a results file, for the report to read back.
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "common_frame/results_log.hpp"
 #include "mischief.hpp"
 #include "programs.hpp"
 #include "soak_display.hpp"
@@ -25,6 +30,21 @@ struct Settings {
     std::uint64_t first_seed = 1;
     std::uint64_t last_seed = 20;
     std::uint64_t lines = 2000;
+    std::string rows_file;
+};
+
+// The rows of the runs, as a results file holds them, each a second after the one before.
+class KeptRows final : public cf::ResultsLog {
+public:
+    explicit KeptRows(std::string program) : program_(std::move(program)) {}
+    void record(const cf::ActivityResult& result) override {
+        text += cf::results_line({cf::iso_local_time(moment_++), "soak", program_, result});
+    }
+    std::string text;
+
+private:
+    std::string program_;
+    std::time_t moment_ = 1798000000;
 };
 
 bool parse(int argc, char** argv, Settings& s) {
@@ -40,6 +60,8 @@ bool parse(int argc, char** argv, Settings& s) {
             s.last_seed = std::stoull(std::string(range.substr(dots + 2)));
         } else if (a.starts_with("--lines=")) {
             s.lines = std::stoull(std::string(a.substr(8)));
+        } else if (a.starts_with("--rows=")) {
+            s.rows_file = std::string(a.substr(7));
         } else {
             return false;
         }
@@ -85,14 +107,18 @@ private:
 int main(int argc, char** argv) {
     Settings settings;
     if (!parse(argc, argv, settings)) {
-        std::fprintf(stderr, "usage: soak [--program=NAME] [--seeds=FIRST..LAST] [--lines=N]\n");
+        std::fprintf(stderr,
+                     "usage: soak [--program=NAME] [--seeds=FIRST..LAST] [--lines=N] "
+                     "[--rows=FILE]\n");
         return 2;
     }
     std::uint64_t runs = 0, lines = 0, reads = 0, faults = 0;
     bool found = false;
+    std::string rows(cf::kResultsHeader);
     for (const auto& program : soak::soak_programs()) {
         if (!settings.program.empty() && program.name != settings.program) continue;
         found = true;
+        KeptRows kept(program.name);
         for (auto seed = settings.first_seed; seed <= settings.last_seed; ++seed) {
             soak::Mischief mischief(seed * 7919 + program.name.size(), program.answers, 8);
             // The clock starts a minute before midnight and moves on 7 s per line.
@@ -101,6 +127,7 @@ int main(int argc, char** argv) {
             for (;;) {
                 cf::Screen screen(display);
                 screen.set_speech(&display);
+                if (!settings.rows_file.empty()) screen.set_results_log(&kept);
                 ++runs;
                 try {
                     program.run(screen);
@@ -123,10 +150,19 @@ int main(int argc, char** argv) {
             lines += display.lines_typed();
             reads += display.reads();
         }
+        rows += kept.text;
     }
     if (!found) {
         std::fprintf(stderr, "soak: no program called %s\n", settings.program.c_str());
         return 2;
+    }
+    if (!settings.rows_file.empty()) {
+        std::FILE* out = std::fopen(settings.rows_file.c_str(), "w");
+        if (!out || std::fwrite(rows.data(), 1, rows.size(), out) != rows.size() ||
+            std::fclose(out) != 0) {
+            std::fprintf(stderr, "soak: cannot write %s\n", settings.rows_file.c_str());
+            return 2;
+        }
     }
     std::printf("soak: %llu runs, %llu lines typed, %llu questions reached, %llu faults\n",
                 static_cast<unsigned long long>(runs), static_cast<unsigned long long>(lines),

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common_frame/testing/playthrough.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 
 #include "../src/utf8.hpp"
@@ -83,6 +86,21 @@ Key ScriptedDisplay::next_key(const ScreenImage&) {
 }
 
 void ScriptedDisplay::line_read() { clock_ += clock_step_; }
+
+void RecordedResults::record(const ActivityResult& result) {
+    rows.push_back(result);
+    const char* file = std::getenv("FRACTIONS_PLAYTHROUGH_ROWS");
+    const char* program = std::getenv("FRACTIONS_PLAYTHROUGH_PROGRAM");
+    if (!file || !*file || !program) return;
+    // One clock for every playthrough of the test program: no two rows it writes are the same
+    // row (the report keeps a row found twice once).
+    static std::time_t moment = 1798000000;
+    const std::string line = results_line({iso_local_time(moment++), "alunno", program, result});
+    if (std::FILE* out = std::fopen(file, "a")) {
+        std::fwrite(line.data(), 1, line.size(), out);
+        std::fclose(out);
+    }
+}
 
 float ScriptedRandom::next() {
     if (values_.empty()) return 0.0f;

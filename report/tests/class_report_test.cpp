@@ -76,7 +76,7 @@ TEST(ClassReport, EveryActivityOfTheProgramsIsAColumnInTheirOrderThenAnyOther) {
     EXPECT_EQ(r.activities[9].name, "10 - ALTRO");  // not one of the workshop's: after them
     EXPECT_EQ(r.activities[10].name, "Livello 1");
     EXPECT_EQ(r.activities.back().name, "II PIASTRELLISTA");
-    EXPECT_FALSE(r.activities[5].judges);  // the squares in scale
+    EXPECT_FALSE(r.activities[5].judges);       // the squares in scale
     EXPECT_FALSE(r.activities[23].can_finish);  // PERCORSO COMPLETO
     EXPECT_EQ(r.pupils[0].cells.size(), r.activities.size());
     EXPECT_EQ(r.pupils[0].cells[column_of(r, "II PIASTRELLISTA")].attempts, 0u);
@@ -89,8 +89,8 @@ TEST(ClassReport, PupilsMergedOrderedByRegisterGroupedByClassInThePeriod) {
         const char* what;
         std::string body;
         Period period;
-        std::vector<std::string> pupils;   // "class/name" in the order shown
-        std::vector<std::string> merges;   // "shown<-variant,variant"
+        std::vector<std::string> pupils;  // "class/name" in the order shown
+        std::vector<std::string> merges;  // "shown<-variant,variant"
         std::size_t outside = 0;
     };
     const Case cases[] = {
@@ -147,10 +147,11 @@ TEST(ClassReport, PupilsMergedOrderedByRegisterGroupedByClassInThePeriod) {
     };
     for (const Case& c : cases) {
         ResultsReader reader;
-        reader.read("data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine,"
-                    "classe\n" +
-                        c.body,
-                    "aula.csv");
+        reader.read(
+            "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine,"
+            "classe\n" +
+                c.body,
+            "aula.csv");
         EXPECT_EQ(reader.skipped(), 0u) << c.what;
         const auto rows = reader.take_rows();
         const ClassReport r = build_class_report(rows, c.period);

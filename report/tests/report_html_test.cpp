@@ -82,7 +82,7 @@ TEST(ReportPage, EachCellOfTheGridIsItsMarkAndItsAttempts) {
          "completata",
          "<td class=m3>●<i>2"},
         // Left before any answer: not an attempt, the cell stays empty (not tried).
-        {"Livello 1,0,0,0,0,3,chiusa", "<td><td>"},
+        {"Livello 1,0,0,0,0,3,chiusa", "<td>–<td>–"},
     };
     for (const Case& c : cases) {
         Built b;
@@ -91,7 +91,7 @@ TEST(ReportPage, EachCellOfTheGridIsItsMarkAndItsAttempts) {
         const auto row = grid.substr(grid.find("<tbody>"));
         // The path is the second program: its first level follows the nine of the workshop.
         std::string expected = "</a></th>";
-        for (int i = 0; i < 9; ++i) expected += "<td>";
+        for (int i = 0; i < 9; ++i) expected += "<td>–";
         expected += c.cell;
         EXPECT_NE(row.find(expected), std::string::npos) << c.rows << "\n" << row.substr(0, 200);
     }
@@ -102,8 +102,8 @@ TEST(ReportPage, EachCellOfTheGridIsItsMarkAndItsAttempts) {
           "2026-10-01T09:10:00+02:00,A,problem_modes,PROBLEMA,3,0,0,30,60,M\n");
     EXPECT_NE(b.page.find("<td class=q>86%<i>2"), std::string::npos);
     // The grid's legend says every symbol in words.
-    for (const char* words : {"● finita senza errori", "◐ finita con errori", "○ provata, non finita",
-                              "– non provata"}) {
+    for (const char* words : {"● finita senza errori", "◐ finita con errori",
+                              "○ provata, non finita", "– non provata"}) {
         std::string text = b.page;
         for (auto at = text.find("</span>"); at != std::string::npos; at = text.find("</span>"))
             text.erase(at, 7);
@@ -169,7 +169,33 @@ TEST(ReportPage, NamesSitInBdiAndTheirVariantsAreListed) {
               std::string::npos);
     // A right-to-left override turns only the name around, not the page after it.
     EXPECT_NE(b.page.find("<bdi>\xE2\x80\xAEOlaf</bdi>"), std::string::npos);
-    EXPECT_EQ(count_of(b.page, "\xE2\x80\xAEOlaf"), count_of(b.page, "<bdi>\xE2\x80\xAEOlaf</bdi>"));
+    EXPECT_EQ(count_of(b.page, "\xE2\x80\xAEOlaf"),
+              count_of(b.page, "<bdi>\xE2\x80\xAEOlaf</bdi>"));
+}
+
+TEST(ReportPage, SeveralClassesHaveAGridEachAndAListOfThem) {
+    const std::string header =
+        "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine,classe\n";
+    const std::string row = ",level_path,Livello 1,1,0,0,,5,R,";
+    ResultsReader reader;
+    reader.read(header + "2026-10-01T09:00:00+02:00,Anna" + row + "5A\n" +
+                    "2026-10-01T09:01:00+02:00,Luca" + row + "4B\n" +
+                    "2026-10-01T09:02:00+02:00,Zeno" + row + "4B\n",
+                "aula.csv");
+    const auto rows = reader.take_rows();
+    const std::string page = report_page(build_class_report(rows), reader);
+    EXPECT_NE(page.find("<nav class=\"indice\"><h2>Classi</h2><ul><li><a href=\"#c0\">Classe "
+                        "<bdi>4B</bdi></a> (2 alunni)</li><li><a href=\"#c1\">Classe "
+                        "<bdi>5A</bdi></a> (1 alunno)</li></ul></nav>"),
+              std::string::npos);
+    EXPECT_EQ(count_of(page, "<table class=\"griglia\""), 2u);
+    EXPECT_NE(page.find("id=\"c1\"><caption>Classe <bdi>5A</bdi></caption>"), std::string::npos);
+
+    // One class, or none named: one grid and no list.
+    Built b;
+    build(b, "2026-10-01T09:00:00+02:00,Anna,level_path,Livello 1,1,0,0,,5,R\n");
+    EXPECT_EQ(b.page.find("<nav class=\"indice\">"), std::string::npos);
+    EXPECT_EQ(count_of(b.page, "<table class=\"griglia\""), 1u);
 }
 
 TEST(ReportPage, TheFootSaysWhatEachInputGaveAndWhy) {

@@ -144,8 +144,8 @@ TEST(ResultsReader, EveryRowAProgramWritesIsRead) {
          Ending::LeftWithR},
         {"2026-12-23T14:10:00+01:00,Anna,problem_modes,PROBLEMA,2,0,0,20,30,M", 20.0f,
          Ending::EndedWithM},
-        {"2026-12-23T14:10:00+01:00,Anna,tiler_problem,II PIASTRELLISTA,3,0,0,,30,completata",
-         0.0f, Ending::Completed},
+        {"2026-12-23T14:10:00+01:00,Anna,tiler_problem,II PIASTRELLISTA,3,0,0,,30,completata", 0.0f,
+         Ending::Completed},
     };
     for (const Case& c : cases) {
         ResultsReader reader;
@@ -162,8 +162,7 @@ TEST(ResultsReader, EveryRowAProgramWritesIsRead) {
                         ",96,R\n",
                     "aula.csv");
         EXPECT_EQ(reader.skipped(), 1u) << points;
-        EXPECT_EQ(reader.sources()[0].skipped_for[static_cast<std::size_t>(SkipReason::Number)],
-                  1u)
+        EXPECT_EQ(reader.sources()[0].skipped_for[static_cast<std::size_t>(SkipReason::Number)], 1u)
             << points;
     }
 }

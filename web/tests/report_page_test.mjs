@@ -54,7 +54,7 @@ const CELLS = [
   ['problem_modes,VERIFICA GUIDATA,3,1,1,20,60,F', 'VERIFICA GUIDATA', '75%1', 'q'],
   ['exercise_workshop,6 - FRAZIONI COME SCALA (QUADRATO),0,0,0,,60,R', '6 - FRAZIONI COME SCALA (QUADRATO)', '○1', 'm1'],
   // Closed before any answer: no attempt, so the cell says "not tried".
-  ['exercise_workshop,2 - CONFRONTO DI FRAZIONI,0,0,0,,3,chiusa', '2 - CONFRONTO DI FRAZIONI', '', ''],
+  ['exercise_workshop,2 - CONFRONTO DI FRAZIONI,0,0,0,,3,chiusa', '2 - CONFRONTO DI FRAZIONI', '–', ''],
 ];
 
 async function marks(browser, work) {
@@ -67,8 +67,7 @@ async function marks(browser, work) {
     const row = table.tBodies[0].rows[0];
     const cells = {};
     [...row.cells].slice(1).forEach((td, i) => {
-      cells[heads[i]] = { text: td.textContent, cls: td.className, color: getComputedStyle(td).color,
-                          before: getComputedStyle(td, '::before').content };
+      cells[heads[i]] = { text: td.textContent, cls: td.className, color: getComputedStyle(td).color };
     });
     return { cells, columns: heads.length };
   });
@@ -76,9 +75,8 @@ async function marks(browser, work) {
   const colours = new Set();
   for (const [, heading, text, cls] of CELLS) {
     const c = shown.cells[heading];
-    const ok = text ? c.text === text && c.cls === cls : c.text === '' && c.before === '"–"';
-    check(ok, `cell ${heading}: ${JSON.stringify(c)}`);
-    if (cls && cls !== 'q') colours.add(`${cls}=${c.color}`);
+    check(c.text === text && c.cls === cls, `cell ${heading}: ${JSON.stringify(c)}`);
+    if (cls !== 'q') colours.add(`${cls || 'non provata'}=${c.color}`);
   }
   check(new Set([...colours].map(c => c.split('=')[1])).size === colours.size,
         `each mark has a colour of its own as well as its symbol (${[...colours].join(', ')})`);
@@ -139,6 +137,13 @@ async function classOfThirty(browser, work) {
   });
   const pupilPages = await printedPages(one, `#${fullest.id}, svg.assi`);
   check(pupilPages === 1, `one pupil's section (${fullest.rows} lines) prints on one page (${pupilPages})`);
+  // The pupil of the 5,000-character name too: the name takes a few lines at the most.
+  await one.goto(url);
+  await one.emulateMedia({ media: 'print' });
+  const longest = await one.evaluate(() => [...document.querySelectorAll('section.alunno')]
+    .find(s => s.querySelector('h3').textContent.length > 4000).id);
+  const longPages = await printedPages(one, `#${longest}, svg.assi`);
+  check(longPages === 1, `the section of the pupil with the longest name prints on one page (${longPages})`);
   await one.close();
 }
 

@@ -50,7 +50,7 @@ async function readReport(page, root) {
     for (const tr of table.tBodies[0].rows) {
       const name = tr.cells[0].textContent;
       cells[name] = {};
-      [...tr.cells].slice(1).forEach((td, i) => { if (td.textContent) cells[name][heads[i]] = td.textContent; });
+      [...tr.cells].slice(1).forEach((td, i) => { if (td.textContent !== '–') cells[name][heads[i]] = td.textContent; });
     }
     const lines = {}, points = {}, charts = [];
     for (const section of box.querySelectorAll('section.alunno')) {

@@ -90,10 +90,13 @@ private:
     std::size_t next_ = 0;
 };
 
-// The rows of the activities that ended, kept in memory in the order they came.
+// The rows of the activities that ended, kept in memory in the order they came. When the
+// environment names a file in FRACTIONS_PLAYTHROUGH_ROWS, each row is also added to it as a
+// results file holds it (under the program named in FRACTIONS_PLAYTHROUGH_PROGRAM, each a second
+// after the one before), so that the report can be shown every row the playthroughs made.
 class RecordedResults final : public ResultsLog {
 public:
-    void record(const ActivityResult& result) override { rows.push_back(result); }
+    void record(const ActivityResult& result) override;
     std::vector<ActivityResult> rows;
 };
 
