@@ -40,34 +40,35 @@ struct Options {
 };
 
 void print_usage(std::FILE* to) {
-    std::fputs(tr("Usage: fractions_report [OPTION]... [FILE|FOLDER]...\n"
-                 "Reads the results files the programs write and makes one page that shows the\n"
-                 "class at a glance: for each pupil and activity the attempts, the best and the\n"
-                 "last result and the time spent, a chart of errors per attempt, and for each\n"
-                 "activity how many pupils completed it and the median errors.\n"
-                 "A FOLDER stands for every *.csv file in it (files collected from several\n"
-                 "machines). Without FILE or FOLDER it reads the results of this computer:\n"
-                 "  $XDG_STATE_HOME/fractions-suite/results.csv\n"
-                 "  (~/.local/state/fractions-suite/results.csv when XDG_STATE_HOME is not set)\n"
-                 "The page is written to $XDG_STATE_HOME/fractions-suite/report.html (or the\n"
-                 "same place under ~/.local/state) and its path is printed.\n"
-                 "  -o FILE, --output=FILE  write the page (or the table) to FILE instead\n"
-                 "  --csv          write the merged table instead of the page: the same header,\n"
-                 "                 every row of every file once, in time order; to standard\n"
-                 "                 output unless -o is given; skipped lines are told on\n"
-                 "                 standard error\n"
-                 "  --from=DATE    only the days from DATE on (2026-10-01 or 01/10/2026)\n"
-                 "  --to=DATE      only the days up to DATE, DATE included\n"
-                 "  --days=N       only the last N days, today included\n"
-                 "  --xlsx=FILE    write a spreadsheet workbook to FILE instead of the page (also\n"
-                 "                 the page or the table when -o or --csv asks for it): the rows,\n"
-                 "                 the grid and the class view, one sheet each\n"
-                 "  --help         show this help and end\n"
-                 "  --version      show the version and end\n"
-                 "Lines that are damaged or not results rows are skipped and counted at the foot\n"
-                 "of the page. Exit status: 0 done, 1 nothing could be read or written, 2 wrong\n"
-                 "options.\n"),
-               to);
+    std::fputs(
+        tr("Usage: fractions_report [OPTION]... [FILE|FOLDER]...\n"
+           "Reads the results files the programs write and makes one page that shows the\n"
+           "class at a glance: for each pupil and activity the attempts, the best and the\n"
+           "last result and the time spent, a chart of errors per attempt, and for each\n"
+           "activity how many pupils completed it and the median errors.\n"
+           "A FOLDER stands for every *.csv file in it (files collected from several\n"
+           "machines). Without FILE or FOLDER it reads the results of this computer:\n"
+           "  $XDG_STATE_HOME/fractions-suite/results.csv\n"
+           "  (~/.local/state/fractions-suite/results.csv when XDG_STATE_HOME is not set)\n"
+           "The page is written to $XDG_STATE_HOME/fractions-suite/report.html (or the\n"
+           "same place under ~/.local/state) and its path is printed.\n"
+           "  -o FILE, --output=FILE  write the page (or the table) to FILE instead\n"
+           "  --csv          write the merged table instead of the page: the same header,\n"
+           "                 every row of every file once, in time order; to standard\n"
+           "                 output unless -o is given; skipped lines are told on\n"
+           "                 standard error\n"
+           "  --from=DATE    only the days from DATE on (2026-10-01 or 01/10/2026)\n"
+           "  --to=DATE      only the days up to DATE, DATE included\n"
+           "  --days=N       only the last N days, today included\n"
+           "  --xlsx=FILE    write a spreadsheet workbook to FILE instead of the page (also\n"
+           "                 the page or the table when -o or --csv asks for it): the rows,\n"
+           "                 the grid and the class view, one sheet each\n"
+           "  --help         show this help and end\n"
+           "  --version      show the version and end\n"
+           "Lines that are damaged or not results rows are skipped and counted at the foot\n"
+           "of the page. Exit status: 0 done, 1 nothing could be read or written, 2 wrong\n"
+           "options.\n"),
+        to);
 }
 
 bool is_digits(std::string_view text) {
@@ -172,10 +173,10 @@ void tell_skipped(const report::ResultsReader& reader) {
             why += std::string(tr(kReasons[r])) + " (" + std::to_string(s.skipped_for[r]) + ")";
         }
         std::fprintf(stderr,
-                     cf::tr_n("%.*s: %s: %zu line skipped: %s\n", "%.*s: %s: %zu lines skipped: %s\n",
-                              s.skipped),
-                     static_cast<int>(kName.size()), kName.data(), report::printable(s.name).c_str(),
-                     s.skipped, why.c_str());
+                     cf::tr_n("%.*s: %s: %zu line skipped: %s\n",
+                              "%.*s: %s: %zu lines skipped: %s\n", s.skipped),
+                     static_cast<int>(kName.size()), kName.data(),
+                     report::printable(s.name).c_str(), s.skipped, why.c_str());
     }
 }
 
@@ -241,9 +242,10 @@ int main(int argc, char** argv) {
     const std::vector<report::ResultRow> rows = reader.take_rows();
     if (options->csv || options->workbook) tell_skipped(reader);
     if (rows.empty()) {
-        return fail(message("no results rows in what was read (%zu lines skipped as damaged or of "
-                            "another kind)",
-                            reader.skipped()));
+        return fail(
+            message("no results rows in what was read (%zu lines skipped as damaged or of "
+                    "another kind)",
+                    reader.skipped()));
     }
 
     if (options->workbook) {
@@ -276,7 +278,8 @@ int main(int argc, char** argv) {
         std::error_code error;
         fs::create_directories(*state_folder, error);
         if (error)
-            return fail(message("cannot make %s: %s", report::printable(state_folder->string()).c_str(),
+            return fail(message("cannot make %s: %s",
+                                report::printable(state_folder->string()).c_str(),
                                 error.message().c_str()));
         target = *state_folder / "report.html";
     }

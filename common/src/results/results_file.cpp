@@ -224,8 +224,8 @@ void ResultsFile::write_waiting() {
 void ResultsFile::warn_once(int error) {
     if (warned_) return;
     warned_ = true;
-    give_notice(message("%s: the results cannot be kept in %s: %s\n", program_.c_str(), path_.c_str(),
-                        results_problem(error).c_str()));
+    give_notice(message("%s: the results cannot be kept in %s: %s\n", program_.c_str(),
+                        path_.c_str(), results_problem(error).c_str()));
 }
 
 }  // namespace cf
