@@ -32,28 +32,35 @@ public:
     explicit PartsOfFile(ResultsReader& reader) : reader_(reader) {}
 
     void take(const char* bytes, std::size_t size) {
-        std::size_t i = 0;
-        while (i < size) {
-            if (dropping_) {
-                const void* end = std::memchr(bytes + i, '\n', size - i);
-                if (end == nullptr) return;
-                i = static_cast<std::size_t>(static_cast<const char*>(end) - bytes) + 1;
-                dropping_ = false;
-                continue;
-            }
-            const char c = bytes[i++];
-            pending_.push_back(c);
+        if (dropping_) {
+            const void* end = std::memchr(bytes, '\n', size);
+            if (end == nullptr) return;
+            const auto after = static_cast<std::size_t>(static_cast<const char*>(end) - bytes) + 1;
+            bytes += after;
+            size -= after;
+            dropping_ = false;
+        }
+        std::size_t k = pending_.size();
+        pending_.append(bytes, size);
+        for (; k < pending_.size(); ++k) {
+            const char c = pending_[k];
             if (c == '"') {
                 quoted_ = !quoted_;
             } else if (c == '\n' && !quoted_) {
-                boundary_ = pending_.size();
+                boundary_ = k + 1;
             }
-            if (pending_.size() - boundary_ > kLongestRow) {
+            if (k + 1 - boundary_ <= kLongestRow) continue;
+            // Too long to be a row: the line goes, up to its end if that is here already.
+            reader_.count_skipped(1);
+            quoted_ = false;
+            const std::size_t end = pending_.find('\n', k + 1);
+            if (end == std::string::npos) {
                 pending_.resize(boundary_);
-                quoted_ = false;
                 dropping_ = true;
-                reader_.count_skipped(1);
+                break;
             }
+            pending_.erase(boundary_, end + 1 - boundary_);
+            k = boundary_ - 1;  // the next line starts where this one did (k + 1 below; wraps at 0)
         }
         if (boundary_ > 0) {
             reader_.read_part(std::string_view(pending_).substr(0, boundary_));

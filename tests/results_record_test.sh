@@ -59,6 +59,26 @@ if [ -n "$report" ]; then
         fail "the report's table differs from the file: $(diff "$work/results.csv" "$work/merged.csv")"
 fi
 
+# A headless run ended by a signal while it waits for its next line: the exercise under way
+# keeps one row "chiusa", and the program ends by that signal.
+for case in HUP:129 TERM:143 INT:130 QUIT:131; do
+    signal=${case%%:*}
+    rm -f "$work/signal.csv" "$work/input"
+    mkfifo "$work/input"
+    env --default-signal=INT,QUIT "$program" --headless --record="$work/signal.csv" <"$work/input" >"$work/signal.out" &
+    pid=$!
+    exec 7>"$work/input"
+    printf '\n1\n' >&7
+    for _ in $(seq 100); do grep -q 'scegli tra' "$work/signal.out" && break; sleep 0.05; done
+    kill -"$signal" "$pid"
+    { wait "$pid"; } 2>/dev/null  # the shell's word on how the job ended is not wanted here
+    status=$?
+    exec 7>&-
+    [ "$status" -eq "${case##*:}" ] || fail "SIG$signal: status $status, expected ${case##*:}"
+    [ "$(grep -c ',1 - NOMENCLATURA,0,0,0,,[0-9]*,chiusa$' "$work/signal.csv")" -eq 1 ] ||
+        fail "SIG$signal: not one row chiusa: $(cat "$work/signal.csv")"
+done
+
 # Places a row must not or cannot go, and names that must be kept safe, one table. Each case
 # makes its place and sets `path` to it; the run goes on to the end whatever the place, says so
 # once on standard error with the reason, and leaves the place's bytes as they were; rows that
@@ -66,9 +86,9 @@ fi
 header='data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine'
 old_row='2026-12-23T14:05:09+00:00,anna,level_path,Livello 2,1,0,0,0,3,R'
 mounted=
-lock_pid=
+lock_held=
 cleanup_places() {
-    [ -n "$lock_pid" ] && kill "$lock_pid" 2>/dev/null && wait "$lock_pid" 2>/dev/null
+    [ -n "$lock_held" ] && exec 8>&-
     [ -n "$mounted" ] && umount "$mounted"
 }
 trap 'cleanup_places; rm -rf "$work"' EXIT
@@ -96,9 +116,9 @@ place_symlink() {  # someone else's file, reached through a link
 }
 place_locked() {  # another program holds the file's lock for longer than the run
     printf '%s\n' "$header" "$old_row" >"$work/locked.csv"
-    flock -x "$work/locked.csv" sleep 30 &
-    lock_pid=$!
-    sleep 0.5
+    exec 8>>"$work/locked.csv"
+    flock -x 8
+    lock_held=1
     path=$work/locked.csv
 }
 place_plain() { path="$work/plain-$1.csv"; }
@@ -135,7 +155,7 @@ while IFS='|' read -r name place pupil reason added; do
     fi
     [ "$place" = symlink ] && { [ "$(cat "$work/other.csv")" = "$header"$'\n'"$old_row" ] || fail "$name: the file behind the link changed"; }
     cleanup_places
-    mounted= lock_pid=
+    mounted= lock_held=
 done <<'CASES'
 full disk|full|anna|No space left on device|0
 device|device|anna|it is not a regular file|0

@@ -216,7 +216,7 @@ results="$XDG_STATE_HOME/fractions-suite/results.csv"
 chiusa_rows() { grep -c ',chiusa,$' "$results" 2>/dev/null; }
 expect_end() {  # what ended it, the status expected
     eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end ($1)"
-    wait "$program_pid"
+    { wait "$program_pid"; } 2>/dev/null  # the shell's word on how the job ended is not wanted here
     local status=$?
     program_pid=
     [ "$status" -eq "$2" ] || fail "exit status $status after $1, expected $2"

@@ -32,37 +32,42 @@ CodePoint code_point_at(std::string_view text, std::size_t i) {
     return {c, extra + 1};
 }
 
-std::u32string decode_utf8(std::string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
+namespace {
+
+// Walks the text: `valid` is given each code point and its bytes, `invalid` each byte that is
+// not part of UTF-8.
+template <class Valid, class Invalid>
+void walk_utf8(std::string_view text, Valid valid, Invalid invalid) {
     std::size_t i = 0;
     while (i < text.size()) {
         const CodePoint point = code_point_at(text, i);
         if (point.length == 0) {
-            out += kReplacement;
+            invalid(static_cast<unsigned char>(text[i]));
             ++i;
             continue;
         }
-        out += point.c;
+        valid(point.c, text.substr(i, point.length));
         i += point.length;
     }
+}
+
+}  // namespace
+
+std::u32string decode_utf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    walk_utf8(
+        text, [&](char32_t c, std::string_view) { out += c; },
+        [&](unsigned char) { out += kReplacement; });
     return out;
 }
 
 std::string utf8_or_latin1(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const CodePoint point = code_point_at(text, i);
-        if (point.length == 0) {
-            append_utf8(out, static_cast<unsigned char>(text[i]));
-            ++i;
-            continue;
-        }
-        out.append(text.substr(i, point.length));
-        i += point.length;
-    }
+    walk_utf8(
+        text, [&](char32_t, std::string_view bytes) { out.append(bytes); },
+        [&](unsigned char byte) { append_utf8(out, byte); });
     return out;
 }
 

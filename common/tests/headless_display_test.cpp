@@ -92,4 +92,38 @@ TEST(Headless, ControlBytesAndBrokenTextTypeNothingHarmful) {
     EXPECT_EQ(out.find('\x1b'), std::string::npos);
 }
 
+// Past the longest line kept, the rest of a line is dropped as it is read: the next line is
+// still the next answer.
+TEST(Headless, ALineLongerThanAnyKeptIsCutAsItIsRead) {
+    cf::HeadlessOptions options;
+    const std::string input = std::string(3 * cf::kLongestHeadlessLine, '7') + "\nm\n";
+    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+    cf::HeadlessDisplay fed(options, in, stdout);
+    const cf::ScreenImage image{};
+    std::size_t characters = 0;
+    cf::Key key = fed.next_key(image);
+    for (; key.kind == cf::Key::Kind::Character; key = fed.next_key(image)) ++characters;
+    EXPECT_EQ(characters, cf::kLongestHeadlessLine);
+    EXPECT_EQ(key.kind, cf::Key::Kind::Enter);
+    key = fed.next_key(image);
+    EXPECT_EQ(key.kind, cf::Key::Kind::Character);
+    EXPECT_EQ(key.character, U'm');
+    std::fclose(in);
+}
+
+// Screens that cannot be written end the run, with the system's reason for the launcher to say.
+TEST(Headless, OutputThatCannotBeWrittenEndsTheRunWithItsReason) {
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* in = fmemopen(const_cast<char*>("\n"), 1, "r");
+    cf::HeadlessOptions options;
+    cf::HeadlessDisplay display(options, in, full);
+    cf::Screen screen(display);
+    EXPECT_THROW(screen.read_answer("", false), cf::InputEnded);
+    EXPECT_EQ(display.output_failure(),
+              "cannot write the screens to standard output: No space left on device");
+    std::fclose(in);
+    std::fclose(full);
+}
+
 }  // namespace

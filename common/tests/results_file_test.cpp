@@ -69,6 +69,9 @@ TEST(ResultsPlace, StateHomeWhenAbsoluteElseTheHomesLocalState) {
         {"stato", "/home/anna", "/home/anna/.local/state/fractions-suite/results.csv"},
         {nullptr, "", ""},
         {nullptr, nullptr, ""},
+        // A relative home would put the results under whatever folder the program started in.
+        {nullptr, "casa/anna", ""},
+        {"stato", ".", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cf::default_results_path(c.state_home, c.home), c.path)
