@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "common_frame/messages.hpp"
 #include "local_time.hpp"
 
 namespace report {
@@ -287,7 +288,7 @@ std::optional<std::string> make_workbook(const std::vector<ResultRow>& rows,
     {
         Workbook book(file);
         if (!book.opened()) {
-            problem = "cannot start the workbook";
+            problem = cf::tr("cannot start the workbook");
         } else {
             write_rows(book, rows, report.period);
             write_grid(book, report);
@@ -300,7 +301,7 @@ std::optional<std::string> make_workbook(const std::vector<ResultRow>& rows,
         std::ostringstream content;
         if (in) content << in.rdbuf();
         bytes = std::move(content).str();
-        if (bytes.empty()) problem = "cannot read the workbook back";
+        if (bytes.empty()) problem = cf::tr("cannot read the workbook back");
     }
     std::remove(file.c_str());
     return problem;

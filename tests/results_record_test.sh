@@ -75,7 +75,7 @@ for case in HUP:129 TERM:143 INT:130 QUIT:131; do
     status=$?
     exec 7>&-
     [ "$status" -eq "${case##*:}" ] || fail "SIG$signal: status $status, expected ${case##*:}"
-    [ "$(grep -c ',1 - NOMENCLATURA,0,0,0,,[0-9]*,chiusa$' "$work/signal.csv")" -eq 1 ] ||
+    [ "$(grep -c ',1 - NOMENCLATURA,0,0,0,,[0-9]*,chiusa,$' "$work/signal.csv")" -eq 1 ] ||
         fail "SIG$signal: not one row chiusa: $(cat "$work/signal.csv")"
 done
 
