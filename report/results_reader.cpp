@@ -220,7 +220,8 @@ void ResultsReader::read_part(std::string_view text) {
         SkipReason why = SkipReason::Quotes;
         if (record.well_formed) {
             for (const std::size_t c : {kPupil, kProgram, kActivity, kClass}) {
-                if (c < fields.size()) fields[c] = std::string(without_formula_mark(fields[c]));
+                if (c < fields.size() && without_formula_mark(fields[c]).size() < fields[c].size())
+                    fields[c].erase(0, 1);
             }
             row = row_from_fields(fields, why);
         }

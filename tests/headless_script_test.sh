@@ -46,6 +46,7 @@ done <<'CASES'
 --clock=36000+-1|--clock: -1 is not a step from 0 to 86399 seconds
 --clock=36000+90000|--clock: 90000 is not a step from 0 to 86399 seconds
 --clock=|--clock: no time of day given
+--clock=5+|--clock: no step given after +
 --record=|--record: no file given
 --png=|--png: no folder given
 CASES

@@ -107,6 +107,7 @@ std::string parse_clock(std::string_view text, HeadlessOptions& out) {
     if (plus != std::string_view::npos) {
         const std::string_view step = text.substr(plus + 1);
         const auto step_value = second_of_day(step);
+        if (step.empty()) return tr("--clock: no step given after +");
         if (!step_value)
             return message("--clock: %s is not a step from 0 to 86399 seconds",
                            std::string(step).c_str());
