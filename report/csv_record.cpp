@@ -18,7 +18,8 @@ std::size_t past_record_end(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-RecordRead read_record(std::string_view text, std::size_t at, std::vector<std::string>& fields) {
+RecordRead read_record(std::string_view text, std::size_t at, std::vector<std::string>& fields,
+                       char separator) {
     std::size_t count = 0;
     const auto done = [&](bool well_formed, std::size_t next) {
         fields.resize(count);
@@ -43,7 +44,7 @@ RecordRead read_record(std::string_view text, std::size_t at, std::vector<std::s
                 }
                 break;
             }
-            if (p < text.size() && text[p] == ',') {
+            if (p < text.size() && text[p] == separator) {
                 ++p;
                 continue;
             }
@@ -51,7 +52,7 @@ RecordRead read_record(std::string_view text, std::size_t at, std::vector<std::s
             return done(false, next_line(text, p));
         }
         std::size_t end = p;
-        while (end < text.size() && text[end] != ',' && text[end] != '\n' && text[end] != '"')
+        while (end < text.size() && text[end] != separator && text[end] != '\n' && text[end] != '"')
             ++end;
         if (end < text.size() && text[end] == '"') return done(false, next_line(text, end));
         std::size_t field_end = end;
@@ -59,7 +60,7 @@ RecordRead read_record(std::string_view text, std::size_t at, std::vector<std::s
             text[field_end - 1] == '\r')
             --field_end;
         field.assign(text.substr(p, field_end - p));
-        if (end < text.size() && text[end] == ',') {
+        if (end < text.size() && text[end] == separator) {
             p = end + 1;
             continue;
         }

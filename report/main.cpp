@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "class_report.hpp"
+#include "common_frame/messages.hpp"
 #include "merged_table.hpp"
 #include "report_html.hpp"
 #include "results_files.hpp"
 #include "results_reader.hpp"
+#include "xlsx_workbook.hpp"
 
 #ifndef CF_VERSION
 #define CF_VERSION "0.0.0"
@@ -21,12 +23,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cf::message;
+using cf::tr;
 
 constexpr std::string_view kName = "fractions_report";
 
 struct Options {
     std::vector<fs::path> places;
     std::optional<fs::path> output;
+    std::optional<fs::path> workbook;
     bool csv = false;
     report::Period period;
     int days = 0;  // the last N days, today included; 0 for no such limit
@@ -35,31 +40,35 @@ struct Options {
 };
 
 void print_usage(std::FILE* to) {
-    std::fprintf(to,
-                 "Usage: fractions_report [OPTION]... [FILE|FOLDER]...\n"
-                 "Reads the results files the programs write and makes one page that shows the\n"
-                 "class at a glance: for each pupil and activity the attempts, the best and the\n"
-                 "last result and the time spent, a chart of errors per attempt, and for each\n"
-                 "activity how many pupils completed it and the median errors.\n"
-                 "A FOLDER stands for every *.csv file in it (files collected from several\n"
-                 "machines). Without FILE or FOLDER it reads the results of this computer:\n"
-                 "  $XDG_STATE_HOME/fractions-suite/results.csv\n"
-                 "  (~/.local/state/fractions-suite/results.csv when XDG_STATE_HOME is not set)\n"
-                 "The page is written to $XDG_STATE_HOME/fractions-suite/report.html (or the\n"
-                 "same place under ~/.local/state) and its path is printed.\n"
-                 "  -o FILE, --output=FILE  write the page (or the table) to FILE instead\n"
-                 "  --csv          write the merged table instead of the page: the same header,\n"
-                 "                 every row of every file once, in time order; to standard\n"
-                 "                 output unless -o is given; skipped lines are told on\n"
-                 "                 standard error\n"
-                 "  --from=DATE    only the days from DATE on (2026-10-01 or 01/10/2026)\n"
-                 "  --to=DATE      only the days up to DATE, DATE included\n"
-                 "  --days=N       only the last N days, today included\n"
-                 "  --help         show this help and end\n"
-                 "  --version      show the version and end\n"
-                 "Lines that are damaged or not results rows are skipped and counted at the foot\n"
-                 "of the page. Exit status: 0 done, 1 nothing could be read or written, 2 wrong\n"
-                 "options.\n");
+    std::fputs(
+        tr("Usage: fractions_report [OPTION]... [FILE|FOLDER]...\n"
+           "Reads the results files the programs write and makes one page that shows the\n"
+           "class at a glance: for each pupil and activity the attempts, the best and the\n"
+           "last result and the time spent, a chart of errors per attempt, and for each\n"
+           "activity how many pupils completed it and the median errors.\n"
+           "A FOLDER stands for every *.csv file in it (files collected from several\n"
+           "machines). Without FILE or FOLDER it reads the results of this computer:\n"
+           "  $XDG_STATE_HOME/fractions-suite/results.csv\n"
+           "  (~/.local/state/fractions-suite/results.csv when XDG_STATE_HOME is not set)\n"
+           "The page is written to $XDG_STATE_HOME/fractions-suite/report.html (or the\n"
+           "same place under ~/.local/state) and its path is printed.\n"
+           "  -o FILE, --output=FILE  write the page (or the table) to FILE instead\n"
+           "  --csv          write the merged table instead of the page: the same header,\n"
+           "                 every row of every file once, in time order; to standard\n"
+           "                 output unless -o is given; skipped lines are told on\n"
+           "                 standard error\n"
+           "  --from=DATE    only the days from DATE on (2026-10-01 or 01/10/2026)\n"
+           "  --to=DATE      only the days up to DATE, DATE included\n"
+           "  --days=N       only the last N days, today included\n"
+           "  --xlsx=FILE    write a spreadsheet workbook to FILE instead of the page (also\n"
+           "                 the page or the table when -o or --csv asks for it): the rows,\n"
+           "                 the grid and the class view, one sheet each\n"
+           "  --help         show this help and end\n"
+           "  --version      show the version and end\n"
+           "Lines that are damaged or not results rows are skipped and counted at the foot\n"
+           "of the page. Exit status: 0 done, 1 nothing could be read or written, 2 wrong\n"
+           "options.\n"),
+        to);
 }
 
 bool is_digits(std::string_view text) {
@@ -133,6 +142,8 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.output = fs::path(argv[++i]);
         } else if (a.starts_with("--output=") && a.size() > 9) {
             o.output = fs::path(std::string(a.substr(9)));
+        } else if (a.starts_with("--xlsx=") && a.size() > 7) {
+            o.workbook = fs::path(std::string(a.substr(7)));
         } else {
             return std::nullopt;
         }
@@ -142,15 +153,16 @@ std::optional<Options> parse_options(int argc, char** argv) {
 
 // The skipped lines of each input, for standard error: the merged table has no foot.
 void tell_skipped(const report::ResultsReader& reader) {
-    static constexpr std::string_view kReasons[] = {
-        "a quote left open",
-        "too few or too many fields",
-        "not UTF-8 text or control characters",
-        "no date of the programs' form",
-        "an unknown program",
-        "a number that is not whole",
-        "an unknown ending",
-        "saved by a spreadsheet with ';' between the fields"};
+    using cf::to_translate;
+    static constexpr const char* kReasons[] = {
+        to_translate("a quote left open"),
+        to_translate("too few or too many fields"),
+        to_translate("not UTF-8 text or control characters"),
+        to_translate("no date of the programs' form"),
+        to_translate("an unknown program"),
+        to_translate("a number that is not whole"),
+        to_translate("an unknown ending"),
+        to_translate("saved by a spreadsheet with ';' between the fields")};
     static_assert(std::size(kReasons) == report::kSkipReasonCount);
     for (const report::SourceTally& s : reader.sources()) {
         if (s.skipped == 0) continue;
@@ -158,11 +170,13 @@ void tell_skipped(const report::ResultsReader& reader) {
         for (std::size_t r = 0; r < report::kSkipReasonCount; ++r) {
             if (s.skipped_for[r] == 0) continue;
             if (!why.empty()) why += ", ";
-            why += std::string(kReasons[r]) + " (" + std::to_string(s.skipped_for[r]) + ")";
+            why += std::string(tr(kReasons[r])) + " (" + std::to_string(s.skipped_for[r]) + ")";
         }
-        std::fprintf(stderr, "%.*s: %s: %zu %s skipped: %s\n", static_cast<int>(kName.size()),
-                     kName.data(), report::printable(s.name).c_str(), s.skipped,
-                     s.skipped == 1 ? "line" : "lines", why.c_str());
+        std::fprintf(stderr,
+                     cf::tr_n("%.*s: %s: %zu line skipped: %s\n",
+                              "%.*s: %s: %zu lines skipped: %s\n", s.skipped),
+                     static_cast<int>(kName.size()), kName.data(),
+                     report::printable(s.name).c_str(), s.skipped, why.c_str());
     }
 }
 
@@ -171,6 +185,16 @@ std::vector<report::ResultRow> rows_in(std::vector<report::ResultRow> rows,
                                        const report::Period& period) {
     std::erase_if(rows, [&](const report::ResultRow& row) { return !period.contains(row.date()); });
     return rows;
+}
+
+// The page or the workbook written over a results file would take the pupils' work with it:
+// says so when `target` is one of the files read.
+bool is_an_input(const fs::path& target, const report::Gathered& gathered) {
+    if (!report::is_one_read(target, gathered)) return false;
+    std::fprintf(stderr, tr("%.*s: %s is one of the results files read: it is not written over\n"),
+                 static_cast<int>(kName.size()), kName.data(),
+                 report::printable(target.string()).c_str());
+    return true;
 }
 
 int fail(const std::string& message) {
@@ -182,6 +206,7 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    cf::start_messages();
     auto options = parse_options(argc, argv);
     if (!options) {
         print_usage(stderr);
@@ -198,33 +223,49 @@ int main(int argc, char** argv) {
 
     const auto state_folder = report::suite_state_folder();
     if (options->places.empty()) {
-        if (!state_folder) return fail("no HOME or XDG_STATE_HOME: name the results files to read");
+        if (!state_folder)
+            return fail(tr("no HOME or XDG_STATE_HOME: name the results files to read"));
         options->places.push_back(*state_folder / "results.csv");
     }
 
     report::ResultsReader reader;
     const report::Gathered gathered = report::gather_results(options->places, reader);
     for (const std::string& problem : gathered.problems) {
-        std::fprintf(stderr, "%.*s: cannot read %s\n", static_cast<int>(kName.size()), kName.data(),
-                     problem.c_str());
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kName.size()), kName.data(),
+                     message("cannot read %s", problem.c_str()).c_str());
     }
-    if (gathered.files_read == 0) return fail("no results file could be read");
+    if (gathered.files_read == 0) return fail(tr("no results file could be read"));
     if (options->days > 0) {
         const std::string first = first_of_last_days(options->days);
         if (first > options->period.from) options->period.from = first;
     }
     const std::vector<report::ResultRow> rows = reader.take_rows();
-    if (options->csv) tell_skipped(reader);
+    if (options->csv || options->workbook) tell_skipped(reader);
     if (rows.empty()) {
-        return fail("no results rows in what was read (" + std::to_string(reader.skipped()) +
-                    " lines skipped as damaged or of another kind)");
+        return fail(
+            message("no results rows in what was read (%zu lines skipped as damaged or of "
+                    "another kind)",
+                    reader.skipped()));
+    }
+
+    if (options->workbook) {
+        if (is_an_input(*options->workbook, gathered)) return 2;
+        std::string bytes;
+        const std::string name = report::printable(options->workbook->string());
+        if (const auto problem = report::make_workbook(
+                rows, report::build_class_report(rows, options->period), bytes))
+            return fail(message("cannot make the workbook %s: %s", name.c_str(), problem->c_str()));
+        if (const auto problem = report::write_whole_file(*options->workbook, bytes))
+            return fail(message("cannot write %s", problem->c_str()));
+        std::printf("%s\n", name.c_str());
+        if (!options->csv && !options->output) return 0;
     }
 
     if (options->csv && !options->output) {
         const std::string table = report::merged_table(rows_in(rows, options->period));
         if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() ||
             std::fflush(stdout) != 0)
-            return fail("cannot write the table to standard output");
+            return fail(tr("cannot write the table to standard output"));
         return 0;
     }
 
@@ -232,27 +273,23 @@ int main(int argc, char** argv) {
     if (options->output) {
         target = *options->output;
     } else {
-        if (!state_folder) return fail("no HOME or XDG_STATE_HOME: give the page a place with -o");
+        if (!state_folder)
+            return fail(tr("no HOME or XDG_STATE_HOME: give the page a place with -o"));
         std::error_code error;
         fs::create_directories(*state_folder, error);
         if (error)
-            return fail("cannot make " + report::printable(state_folder->string()) + ": " +
-                        error.message());
+            return fail(message("cannot make %s: %s",
+                                report::printable(state_folder->string()).c_str(),
+                                error.message().c_str()));
         target = *state_folder / "report.html";
     }
-    // The page written over a results file would take the pupils' work with it.
-    if (report::is_one_read(target, gathered)) {
-        std::fprintf(stderr, "%.*s: %s is one of the results files read: it is not written over\n",
-                     static_cast<int>(kName.size()), kName.data(),
-                     report::printable(target.string()).c_str());
-        return 2;
-    }
+    if (is_an_input(target, gathered)) return 2;
     const std::string text =
         options->csv
             ? report::merged_table(rows_in(rows, options->period))
             : report::report_page(report::build_class_report(rows, options->period), reader);
     if (const auto problem = report::write_whole_file(target, text))
-        return fail("cannot write " + *problem);
+        return fail(message("cannot write %s", problem->c_str()));
     std::printf("%s\n", report::printable(target.string()).c_str());
     return 0;
 }

@@ -14,6 +14,8 @@
 #include <system_error>
 #include <utility>
 
+#include "common_frame/messages.hpp"
+
 namespace report {
 
 namespace fs = std::filesystem;
@@ -85,11 +87,11 @@ void read_one(const fs::path& file, ResultsReader& reader, Gathered& gathered) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat status {};
     if (fd < 0 || fstat(fd, &status) != 0) {
-        const int problem = errno;
-        gathered.problems.push_back(printable(file.string()) + ": " + std::strerror(problem));
+        const int error = errno;
+        gathered.problems.push_back(printable(file.string()) + ": " + std::strerror(error));
         if (fd >= 0) ::close(fd);
-        reader.note_unread(file.string(), problem == ENOENT ? InputProblem::NotFound
-                                                            : InputProblem::Unreadable);
+        reader.note_unread(file.string(),
+                           error == ENOENT ? InputProblem::NotFound : InputProblem::Unreadable);
         return;
     }
     gathered.identities.emplace_back(status.st_dev, status.st_ino);
@@ -151,8 +153,8 @@ Gathered gather_results(const std::vector<fs::path>& places, ResultsReader& read
             continue;
         }
         if (files.empty()) {
-            gathered.problems.push_back(printable(place.string()) +
-                                        ": no .csv file in this folder");
+            gathered.problems.push_back(printable(place.string()) + ": " +
+                                        cf::tr("no .csv file in this folder"));
             reader.note_unread(place.string(), InputProblem::EmptyFolder);
             continue;
         }

@@ -7,6 +7,7 @@
 
 #include "csv_record.hpp"
 #include "local_time.hpp"
+#include "spreadsheet_form.hpp"
 
 namespace report {
 
@@ -190,7 +191,19 @@ void ResultsReader::read_part(std::string_view text) {
     SourceTally& tally = sources_.back();
     if (source_start_ && text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
+    if (source_start_) {
+        // A file saved back from a spreadsheet is read as it was before: its first line, the
+        // header, tells how, for every part of it.
+        form_ = text_form(text);
+        tally.separator = form_.separator;
+        tally.windows_1252 = form_.windows_1252;
+    }
     source_start_ = false;
+    std::string decoded;
+    if (form_.windows_1252) {
+        decoded = utf8_from_windows_1252(text);
+        text = decoded;
+    }
     std::vector<std::string> fields;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -198,7 +211,7 @@ void ResultsReader::read_part(std::string_view text) {
             at = next_line(text, at);
             continue;
         }
-        const RecordRead record = read_record(text, at, fields);
+        const RecordRead record = read_record(text, at, fields, form_.separator);
         if (record.well_formed && is_header(fields)) {
             at = record.next;
             continue;
@@ -206,7 +219,7 @@ void ResultsReader::read_part(std::string_view text) {
         std::optional<ResultRow> row;
         SkipReason why = SkipReason::Quotes;
         if (record.well_formed) {
-            for (const std::size_t c : {kPupil, kProgram, kActivity}) {
+            for (const std::size_t c : {kPupil, kProgram, kActivity, kClass}) {
                 if (c < fields.size() && without_formula_mark(fields[c]).size() < fields[c].size())
                     fields[c].erase(0, 1);
             }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "results_row.hpp"
+#include "spreadsheet_form.hpp"
 
 namespace report {
 
@@ -43,6 +44,10 @@ struct SourceTally {
     std::size_t skipped = 0;  // lines that were not rows of a results file
     std::array<std::size_t, kSkipReasonCount> skipped_for{};  // the skipped lines by reason
     InputProblem problem = InputProblem::None;                // an input that could not be read
+    // How the file was saved: ';' between the fields and the Windows code page are what a
+    // spreadsheet set up for Italian saves.
+    char separator = ',';
+    bool windows_1252 = false;
 };
 
 // One row from its fields (eleven, or the ten of a row written before classes were kept), or
@@ -56,7 +61,8 @@ std::string header_line();
 
 class ResultsReader {
 public:
-    // Reads one file's text: an optional byte order mark, the header line, the rows. Header
+    // Reads one file's text: an optional byte order mark, the header line, the rows. A header
+    // with ';' between its names, or in the Windows code page, reads the file so. Header
     // lines met again (files joined one after the other) and empty lines are passed over without
     // being counted; every other line that is no row is counted as skipped, and reading goes on
     // with the next line.
@@ -69,7 +75,7 @@ public:
     // ending where a record ends; lines dropped before they reached the reader are counted in.
     void begin_source(std::string source_name);
     void read_part(std::string_view text);
-    // Lines too long to be rows, dropped as they were read.
+    // (Such a line is far too long for a row, a fault of its text.)
     void count_skipped(std::size_t lines) {
         sources_.back().skipped += lines;
         sources_.back().skipped_for[static_cast<std::size_t>(SkipReason::Text)] += lines;
@@ -89,6 +95,7 @@ private:
     std::vector<SourceTally> sources_;
     std::size_t duplicates_ = 0;
     bool source_start_ = false;  // the next part is the first of its source
+    TextForm form_;              // how the source being read was saved
 };
 
 // The longest line a results file can hold as a row; a longer one is something else.

@@ -12,6 +12,7 @@
 #include "class_report.hpp"
 #include "report_html.hpp"
 #include "results_reader.hpp"
+#include "xlsx_workbook.hpp"
 
 namespace {
 
@@ -40,5 +41,25 @@ EMSCRIPTEN_KEEPALIVE char* results_view_sections(const char* text, std::size_t l
 
 // The style of those sections.
 EMSCRIPTEN_KEEPALIVE char* results_view_style() { return handed_over(report::report_style()); }
+
+// The workbook of fractions_report --xlsx over the same text and days: its bytes, `*size` of
+// them, for the page to download; nothing (and no size) when it cannot be made.
+EMSCRIPTEN_KEEPALIVE char* results_view_workbook(const char* text, std::size_t length,
+                                                 const char* from, const char* to,
+                                                 std::size_t* size) {
+    *size = 0;
+    report::ResultsReader reader;
+    reader.read(std::string_view(text, length), "questo browser");
+    const auto rows = reader.take_rows();
+    const report::Period period{from, to};
+    std::string bytes;
+    if (report::make_workbook(rows, report::build_class_report(rows, period), bytes))
+        return nullptr;
+    char* copy = static_cast<char*>(std::malloc(bytes.size()));
+    if (!copy) return nullptr;
+    std::memcpy(copy, bytes.data(), bytes.size());
+    *size = bytes.size();
+    return copy;
+}
 
 }  // extern "C"

@@ -2,21 +2,25 @@
 # Shared set-up of the run and test commands: the Debian packages the suite needs, then a
 # configured and built tree. Sourced, not run.
 
-# Packages to build and start the programs.
-FRACTIONS_BUILD_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libspeechd-dev
-                          libgtest-dev)
+# Packages to build and start the programs (the report's workbook is written by libxlsxwriter).
+# The command-line messages' translations are compiled by gettext's msgfmt.
+FRACTIONS_BUILD_PACKAGES=(cmake g++ make pkg-config gettext libsdl2-dev libpng-dev libspeechd-dev
+                          libxlsxwriter-dev libgtest-dev)
 # Packages for every test as well: the fuzz targets (clang), the window run under Xvfb, the
 # terminal run under tmux, the package test (Debian's checker, the software centres' validator,
-# the manual page formatter), the benchmarks, the report's table read back by Python's csv module,
-# the speech service the reading aloud is tested with (and its Italian voice).
+# the manual page formatter), the benchmarks, the report's table read back by Python's csv module
+# and its workbook by openpyxl, the speech service the reading aloud is tested with (and its
+# Italian voice), the Italian locale the messages are tested in (made by the test itself).
 FRACTIONS_TEST_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}" clang libbenchmark-dev xvfb libxtst-dev
                          tmux dpkg-dev desktop-file-utils lintian appstream man-db python3
-                         speech-dispatcher speech-dispatcher-espeak-ng)
+                         speech-dispatcher speech-dispatcher-espeak-ng python3-openpyxl locales)
 # Packages for the web pages and their browser test (web/tests/browser_test.sh): the compiler to
 # WebAssembly, the JavaScript parser its optimiser needs, the SVG renderer that draws the site's
 # icons, the browser the test drives, and the screen reader that reads the pages to it with the
-# accessibility bus and the session bus it runs on. Node.js and npm are the machine's own.
-FRACTIONS_WEB_PACKAGES=(emscripten node-acorn librsvg2-bin chromium orca at-spi2-core dbus-x11)
+# accessibility bus and the session bus it runs on; the index page's workbook library is compiled
+# from Debian's source packages, which dpkg-source unpacks. Node.js and npm are the machine's own.
+FRACTIONS_WEB_PACKAGES=(emscripten node-acorn librsvg2-bin chromium orca at-spi2-core dbus-x11
+                        dpkg-dev)
 FRACTIONS_TEST_PACKAGES+=("${FRACTIONS_WEB_PACKAGES[@]}")
 # What the command sourcing this file needs; the test command widens it.
 FRACTIONS_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}")

@@ -49,7 +49,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "section: $(field Section)"
 field Maintainer | grep -q '<scuole@example.org>' || fail "maintainer: $(field Maintainer)"
 depends=$(field Depends)
-for library in libsdl2-2.0-0 libpng16-16 libstdc++6; do
+for library in libsdl2-2.0-0 libpng16-16 libxlsxwriter4 libstdc++6; do
     printf '%s\n' "$depends" | grep -q "\\b$library\\b" || fail "Depends lacks $library: $depends"
 done
 for speech in speech-dispatcher speech-dispatcher-espeak-ng; do
@@ -81,6 +81,7 @@ done
 listed share/icons/hicolor/scalable/apps/fractions-suite.svg || fail "no icon"
 listed share/doc/fractions-suite/copyright || fail "no copyright file"
 listed share/doc/fractions-suite/changelog.gz || fail "no changelog"
+listed share/locale/it/LC_MESSAGES/fractions-suite.mo || fail "no Italian messages"
 entries=$(printf '%s\n' "$contents" | grep -c '\.desktop$')
 [ "$entries" -eq ${#programs[@]} ] || fail "$entries desktop entries for ${#programs[@]} programs"
 binaries=$(printf '%s\n' "$contents" | grep -c ' \./usr/bin/.')

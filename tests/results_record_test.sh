@@ -20,7 +20,7 @@ fail() { echo "FAIL: $*"; [ -f "$work/results.csv" ] && cat "$work/results.csv";
 lines=$'\n1\n40\nr\n9\nm\n'
 printf '%s' "$lines" | "$program" --headless --clock=36000+5 >"$work/plain.out"
 printf '%s' "$lines" | "$program" --headless --clock=36000+5 --record="$work/results.csv" \
-    --pupil='Rossi, "Gigi"' >"$work/recorded.out" 2>"$work/stderr"
+    --pupil='Rossi, "Gigi"' --class=4B >"$work/recorded.out" 2>"$work/stderr"
 status=$?
 [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
 cmp -s "$work/plain.out" "$work/recorded.out" || fail "recording changed what the run shows"
@@ -28,14 +28,14 @@ cmp -s "$work/plain.out" "$work/recorded.out" || fail "recording changed what th
 
 mapfile -t rows <"$work/results.csv"
 [ "${#rows[@]}" -eq 3 ] || fail "expected the header and 2 rows, found ${#rows[@]} lines"
-[ "${rows[0]}" = "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine" ] ||
+[ "${rows[0]}" = "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine,classe" ] ||
     fail "header: ${rows[0]}"
 date='[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\+00:00'
 pupil='"Rossi, ""Gigi"""'
 # The width was taken (right), "r" came 10 seconds after the exercise began.
-[[ "${rows[1]}" =~ ^$date,$pupil,exercise_workshop,"1 - NOMENCLATURA",1,0,0,,10,R$ ]] ||
+[[ "${rows[1]}" =~ ^$date,$pupil,exercise_workshop,"1 - NOMENCLATURA",1,0,0,,10,R,4B$ ]] ||
     fail "row of exercise 1: ${rows[1]}"
-[[ "${rows[2]}" =~ ^$date,$pupil,exercise_workshop,"9 - MOLTIPLICAZIONI DI FRAZIONI",0,0,0,,5,M$ ]] ||
+[[ "${rows[2]}" =~ ^$date,$pupil,exercise_workshop,"9 - MOLTIPLICAZIONI DI FRAZIONI",0,0,0,,5,M,4B$ ]] ||
     fail "row of exercise 9: ${rows[2]}"
 [ "$(stat -c %a "$work/results.csv")" = 600 ] || fail "the file is not private: $(stat -c %a "$work/results.csv")"
 
@@ -47,14 +47,15 @@ status=$?
 mapfile -t rows <"$work/results.csv"
 [ "${#rows[@]}" -eq 4 ] || fail "expected a fourth line, found ${#rows[@]}"
 login=$(id -un)
-[[ "${rows[3]}" =~ ^$date,$login,exercise_workshop,"5 - FRAZIONI COME SCALA (LINEA)",0,0,0,,[0-9]+,chiusa$ ]] ||
+[[ "${rows[3]}" =~ ^$date,$login,exercise_workshop,"5 - FRAZIONI COME SCALA (LINEA)",0,0,0,,[0-9]+,chiusa,$ ]] ||
     fail "row of the exercise cut off: ${rows[3]}"
 
 # The teacher's report takes every row as it was written.
 if [ -n "$report" ]; then
     "$report" --csv "$work/results.csv" >"$work/merged.csv" 2>"$work/report.err" ||
         fail "the report could not read the file: $(cat "$work/report.err")"
-    cmp -s "$work/results.csv" "$work/merged.csv" ||
+    # The same bytes after the byte order mark the table starts with.
+    printf '\xEF\xBB\xBF' | cat - "$work/results.csv" | cmp -s - "$work/merged.csv" ||
         fail "the report's table differs from the file: $(diff "$work/results.csv" "$work/merged.csv")"
 fi
 
@@ -74,7 +75,7 @@ for case in HUP:129 TERM:143 INT:130 QUIT:131; do
     status=$?
     exec 7>&-
     [ "$status" -eq "${case##*:}" ] || fail "SIG$signal: status $status, expected ${case##*:}"
-    [ "$(grep -c ',1 - NOMENCLATURA,0,0,0,,[0-9]*,chiusa$' "$work/signal.csv")" -eq 1 ] ||
+    [ "$(grep -c ',1 - NOMENCLATURA,0,0,0,,[0-9]*,chiusa,$' "$work/signal.csv")" -eq 1 ] ||
         fail "SIG$signal: not one row chiusa: $(cat "$work/signal.csv")"
 done
 
@@ -147,7 +148,8 @@ while IFS='|' read -r name place pupil reason added; do
     else
         [ "$(grep -c ',exercise_workshop,' "$path")" -eq "$added" ] || fail "$name: not $added rows: $(cat "$path")"
         if [ -n "$report" ]; then
-            "$report" --csv "$path" >"$work/merged.csv" 2>"$work/report.err" && cmp -s "$path" "$work/merged.csv" ||
+            "$report" --csv "$path" >"$work/merged.csv" 2>"$work/report.err" &&
+                printf '\xEF\xBB\xBF' | cat - "$path" | cmp -s - "$work/merged.csv" ||
                 fail "$name: the report does not read the rows back: $(cat "$work/report.err")"
         fi
     fi

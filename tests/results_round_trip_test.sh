@@ -39,7 +39,8 @@ for entry in "$@"; do
 done
 
 # Rows written twice in the same second (a headless run is quick) are one row for the report.
-written=$(cat "$work"/*.csv | grep -v "^$header\$" | sort -u | grep -c .)
+# The header of either form (the programs' files end theirs with "classe").
+written=$(cat "$work"/*.csv | grep -v "^$header\(,classe\)\?\$" | sort -u | grep -c .)
 [ "$written" -gt 100 ] || fail "only $written rows written"
 "$report" --csv "$work"/*.csv >"$work/merged.csv" 2>"$work/err" || fail "the report failed: $(cat "$work/err")"
 [ -s "$work/err" ] && fail "the report skipped lines: $(cat "$work/err")"

@@ -117,7 +117,7 @@ wait_for "status 130 and line mode back after Ctrl+C" restored 130
 modes_back
 results="$work/state/fractions-suite/results.csv"
 [ "$(tail -n 1 "$results" 2>/dev/null)" ] || fail "no results kept in $results"
-[[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
+[[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa,$ ]] ||
     fail "the row of the exercise cut off by Ctrl+C: $(cat "$results")"
 [ "$(stat -c %a "$work/state/fractions-suite")" = 700 ] || fail "the results folder is not private"
 
@@ -125,7 +125,7 @@ results="$work/state/fractions-suite/results.csv"
 # terminal or an SSH session closed), terminate (logging out, shutting down), interrupt and
 # quit sent by another program. Each keeps exactly one row "chiusa" for the exercise, gives the
 # terminal back and ends by its signal.
-chiusa_rows() { grep -c ',chiusa$' "$results" 2>/dev/null; }
+chiusa_rows() { grep -c ',chiusa,$' "$results" 2>/dev/null; }
 for case in HUP:129 TERM:143 INT:130 QUIT:131; do
     signal=${case%%:*} status=${case##*:}
     start "signal-$signal"
@@ -139,7 +139,7 @@ for case in HUP:129 TERM:143 INT:130 QUIT:131; do
     wait_for "status $status and line mode back after SIG$signal" restored "$status"
     modes_back
     [ "$(chiusa_rows)" -eq $((before + 1)) ] || fail "SIG$signal: not one row chiusa: $(cat "$results")"
-    [[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
+    [[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa,$ ]] ||
         fail "SIG$signal: the row of the exercise: $(tail -n 1 "$results")"
 done
 

@@ -207,14 +207,14 @@ in_exercise() {
 in_exercise "third run"
 close_and_expect_normal_end " in an exercise"
 results="$XDG_STATE_HOME/fractions-suite/results.csv"
-[[ "$(tail -n 1 "$results" 2>/dev/null)" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
+[[ "$(tail -n 1 "$results" 2>/dev/null)" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa,$ ]] ||
     fail "no row for the exercise under way when the window closed: $(cat "$results" 2>&1)"
 
 # Ended from outside in the middle of an exercise: by each signal that asks a program to end,
 # and by its X server dying. Each keeps exactly one row "chiusa" for the exercise; a signal ends
 # the program with that signal's status, a server gone with status 1 and a word on standard
 # error.
-chiusa_rows() { grep -c ',chiusa$' "$results" 2>/dev/null; }
+chiusa_rows() { grep -c ',chiusa,$' "$results" 2>/dev/null; }
 expect_end() {  # what ended it, the status expected
     eventually 10 bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end ($1)"
     { wait "$program_pid"; } 2>/dev/null  # the shell's word on how the job ended is not wanted here
@@ -222,7 +222,7 @@ expect_end() {  # what ended it, the status expected
     program_pid=
     [ "$status" -eq "$2" ] || fail "exit status $status after $1, expected $2"
     [ "$(chiusa_rows)" -eq $((before + 1)) ] || fail "$1: not one row chiusa: $(cat "$results")"
-    [[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa$ ]] ||
+    [[ "$(tail -n 1 "$results")" =~ ,exercise_workshop,"1 - NOMENCLATURA",0,0,0,,[0-9]+,chiusa,$ ]] ||
         fail "$1: the row of the exercise: $(tail -n 1 "$results")"
 }
 for case in HUP:129 TERM:143 INT:130 QUIT:131; do

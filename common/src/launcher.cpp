@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "common_frame/messages.hpp"
 #include "common_frame/number_text.hpp"
 #include "common_frame/results_log.hpp"
 #include "common_frame/speech.hpp"
@@ -55,13 +56,14 @@ struct Options {
     bool record = true;                      // --no-record turns it off
     std::optional<std::string> record_file;  // --record=FILE
     std::optional<std::string> pupil;        // --pupil=NAME
+    std::string class_name;                  // --class=NAME
     bool help = false;
     bool version = false;
 };
 
 void print_usage(std::FILE* to, std::string_view name) {
     std::fprintf(to,
-                 "Usage: %.*s [OPTION]...\n"
+                 tr("Usage: %.*s [OPTION]...\n"
                  "  --window       show the program in a window\n"
                  "  --fullscreen   show the program on the whole screen (F11 or Alt+Enter toggles)\n"
                  "  --terminal     show the program in this text terminal\n"
@@ -72,12 +74,13 @@ void print_usage(std::FILE* to, std::string_view name) {
                  "  --voice        read each screen aloud in Italian (F1: the whole screen again,\n"
                  "                 F2: the question again); with --headless, write what is said\n"
                  "  --pupil=NAME   keep the results under this name (by default the login name)\n"
+                 "  --class=NAME   keep the pupil's class (for example 4B) with the results\n"
                  "  --record=FILE  keep the results in FILE (with --headless too)\n"
                  "  --no-record    keep no results\n"
                  "  --help         show this help and end\n"
                  "  --version      show the version and end\n"
                  "Without an option the program opens a window when a desktop is there, else uses\n"
-                 "the terminal, else runs headless.\n",
+                 "the terminal, else runs headless.\n"),
                  static_cast<int>(name.size()), name.data());
 }
 
@@ -97,16 +100,17 @@ std::string parse_clock(std::string_view text, HeadlessOptions& out) {
     const auto plus = text.find('+', 1);
     const std::string_view start = text.substr(0, plus);
     const auto start_value = second_of_day(start);
-    if (start.empty()) return "--clock: no time of day given";
+    if (start.empty()) return tr("--clock: no time of day given");
     if (!start_value)
-        return "--clock: " + std::string(start) + " is not a time of day from 0 to 86399";
+        return message("--clock: %s is not a time of day from 0 to 86399", std::string(start).c_str());
     out.clock_start = *start_value;
     if (plus != std::string_view::npos) {
         const std::string_view step = text.substr(plus + 1);
         const auto step_value = second_of_day(step);
-        if (step.empty()) return "--clock: no step given after +";
+        if (step.empty()) return tr("--clock: no step given after +");
         if (!step_value)
-            return "--clock: " + std::string(step) + " is not a step from 0 to 86399 seconds";
+            return message("--clock: %s is not a step from 0 to 86399 seconds",
+                           std::string(step).c_str());
         out.clock_step = *step_value;
     }
     return {};
@@ -134,15 +138,17 @@ ParsedOptions parse_options(int argc, char** argv) {
         else if (a.starts_with("--clock=")) {
             parsed.error = parse_clock(a.substr(8), o.headless);
         } else if (a.starts_with("--png=")) {
-            if (a.size() == 6) parsed.error = "--png: no folder given";
+            if (a.size() == 6) parsed.error = tr("--png: no folder given");
             o.headless.png_dir = std::string(a.substr(6));
         } else if (a.starts_with("--record=")) {
-            if (a.size() == 9) parsed.error = "--record: no file given";
+            if (a.size() == 9) parsed.error = tr("--record: no file given");
             o.record_file = std::string(a.substr(9));
         } else if (a.starts_with("--pupil=")) {
             o.pupil = std::string(a.substr(8));
+        } else if (a.starts_with("--class=")) {
+            o.class_name = std::string(a.substr(8));
         } else {
-            parsed.error = "unknown option " + std::string(a);
+            parsed.error = message("unknown option %s", std::string(a).c_str());
         }
     }
     if (o.fullscreen && o.display == DisplayChoice::Automatic) o.display = DisplayChoice::Window;
@@ -210,15 +216,21 @@ std::unique_ptr<ResultsLog> open_results(const Options& o, DisplayChoice kind,
 #else
     const std::string pupil = o.pupil ? *o.pupil : login_name();
     const std::string program(info.name);
-    if (o.record_file) return std::make_unique<ResultsFile>(*o.record_file, pupil, program, false);
+    const auto with_class = [&](std::unique_ptr<ResultsFile> file) {
+        file->set_class_name(o.class_name);
+        return file;
+    };
+    if (o.record_file)
+        return with_class(std::make_unique<ResultsFile>(*o.record_file, pupil, program, false));
     if (kind == DisplayChoice::Headless) return nullptr;
     const std::string path =
         default_results_path(std::getenv("XDG_STATE_HOME"), home_folder().c_str());
     if (path.empty()) {
-        std::fprintf(stderr, "%s: no home folder, so the results are not kept\n", program.c_str());
+        std::fprintf(stderr, tr("%s: no home folder, so the results are not kept\n"),
+                     program.c_str());
         return nullptr;
     }
-    return std::make_unique<ResultsFile>(path, pupil, program, true);
+    return with_class(std::make_unique<ResultsFile>(path, pupil, program, true));
 #endif
 }
 
@@ -226,6 +238,7 @@ std::unique_ptr<ResultsLog> open_results(const Options& o, DisplayChoice kind,
 
 int run_program(int argc, char** argv, const ProgramInfo& info,
                 const std::function<void(Screen&)>& program) {
+    start_messages();
     const ParsedOptions parsed = parse_options(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(info.name.size()), info.name.data(),
@@ -249,7 +262,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info,
         ::open("/dev/null", O_WRONLY | O_CLOEXEC);  // takes the free descriptor 1
         if (options->display == DisplayChoice::Headless ||
             (options->display == DisplayChoice::Automatic && !graphical_display_available())) {
-            std::fprintf(stderr, "%.*s: cannot write the screens to standard output: %s\n",
+            std::fprintf(stderr, tr("%.*s: cannot write the screens to standard output: %s\n"),
                          static_cast<int>(info.name.size()), info.name.data(),
                          std::strerror(EBADF));
             return kOutputFailedStatus;
@@ -263,7 +276,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info,
     OpenedDisplay opened = open_display(*options, info);
     std::unique_ptr<Display>& display = opened.display;
     if (!display) {
-        std::fprintf(stderr, "%.*s: cannot open the chosen display\n",
+        std::fprintf(stderr, tr("%.*s: cannot open the chosen display\n"),
                      static_cast<int>(info.name.size()), info.name.data());
         return 1;
     }

@@ -90,9 +90,9 @@ TEST_F(ResultsFileTest, FirstRowMakesPrivateFoldersAndFileWithTheHeaderOnce) {
     const std::string date = cf::iso_local_time(kMoment);
     EXPECT_EQ(contents(file), std::string(cf::kResultsHeader) + date +
                                   ",\"Rossi, \"\"Gigi\"\"\",level_path,Livello 1,24,1,1,230,95,"
-                                  "completata\n" +
+                                  "completata,\n" +
                                   date +
-                                  ",\"Rossi, \"\"Gigi\"\"\",level_path,Livello 2,0,0,0,0,3,R\n");
+                                  ",\"Rossi, \"\"Gigi\"\"\",level_path,Livello 2,0,0,0,0,3,R,\n");
     EXPECT_EQ(mode_of(folder_ / "stato"), 0700u);
     EXPECT_EQ(mode_of(folder_ / "stato" / "fractions-suite"), 0700u);
     EXPECT_EQ(mode_of(file), 0600u);
@@ -111,21 +111,38 @@ TEST_F(ResultsFileTest, AnEmptyFileGetsTheHeaderAndAFullOneOnlyTheRow) {
     const std::vector<std::string> lines = lines_of(contents(file));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0] + "\n", cf::kResultsHeader);
-    EXPECT_TRUE(lines[1].ends_with(",anna,tiler_problem,II PIASTRELLISTA,17,0,0,,60,M"))
+    EXPECT_TRUE(lines[1].ends_with(",anna,tiler_problem,II PIASTRELLISTA,17,0,0,,60,M,"))
         << lines[1];
-    EXPECT_TRUE(lines[2].ends_with(",anna,tiler_problem,II PIASTRELLISTA,2,0,0,,9,chiusa"))
+    EXPECT_TRUE(lines[2].ends_with(",anna,tiler_problem,II PIASTRELLISTA,2,0,0,,9,chiusa,"))
         << lines[2];
+}
+
+// A file begun before classes were kept keeps its header; the rows added carry the class.
+TEST_F(ResultsFileTest, AnOlderFileKeepsItsHeaderAndGetsRowsWithTheClass) {
+    const fs::path file = folder_ / "older.csv";
+    const std::string older =
+        "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine\n"
+        "2026-12-22T10:00:00+01:00,anna,level_path,Livello 1,4,0,0,20,80,completata\n";
+    std::ofstream(file, std::ios::binary) << older;
+    cf::ResultsFile log(file.string(), "anna", "level_path", false);
+    log.set_class_name(" 4B ");
+    log.record({"Livello 2", 3.0f, 1.0f, 1.0f, 10.0f, 60.0f, cf::ActivityEnd::Back});
+    const std::string now = contents(file);
+    ASSERT_TRUE(now.starts_with(older)) << now;
+    EXPECT_TRUE(now.ends_with(",anna,level_path,Livello 2,3,1,1,10,60,R,4B\n")) << now;
 }
 
 TEST_F(ResultsFileTest, ARowCutShortByAPowerCutDoesNotTakeTheNextRowWithIt) {
     const fs::path file = folder_ / "cut.csv";
-    std::ofstream(file, std::ios::binary) << cf::kResultsHeader << "2026-12-23T10:00:00+01:00,anna,til";
+    std::ofstream(file, std::ios::binary)
+        << cf::kResultsHeader << "2026-12-23T10:00:00+01:00,anna,til";
     cf::ResultsFile log(file.string(), "anna", "tiler_problem", false);
-    log.record({"II PIASTRELLISTA", 3.0f, 1.0f, 1.0f, std::nullopt, 40.0f, cf::ActivityEnd::Completed});
+    log.record(
+        {"II PIASTRELLISTA", 3.0f, 1.0f, 1.0f, std::nullopt, 40.0f, cf::ActivityEnd::Completed});
     const std::vector<std::string> lines = lines_of(contents(file));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], "2026-12-23T10:00:00+01:00,anna,til");
-    EXPECT_TRUE(lines[2].ends_with(",anna,tiler_problem,II PIASTRELLISTA,3,1,1,,40,completata"))
+    EXPECT_TRUE(lines[2].ends_with(",anna,tiler_problem,II PIASTRELLISTA,3,1,1,,40,completata,"))
         << lines[2];
 }
 

@@ -15,8 +15,9 @@ using cf::ActivityEnd;
 using cf::ActivityResult;
 using cf::ResultRow;
 
-ResultRow row(std::string pupil, ActivityResult result) {
-    return {"2026-12-23T14:05:09+01:00", std::move(pupil), "exercise_workshop", std::move(result)};
+ResultRow row(std::string pupil, ActivityResult result, std::string class_name = {}) {
+    return {"2026-12-23T14:05:09+01:00", std::move(pupil), "exercise_workshop", std::move(result),
+            std::move(class_name)};
 }
 
 TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
@@ -28,34 +29,45 @@ TEST(ResultsLine, FieldsInTheirOrderQuotedOnlyWhenCsvNeedsIt) {
         {row("anna", {"8 - UGUAGLIANZA DI FRAZIONI", 3.0f, 1.0f, 1.0f, std::nullopt, 75.0f,
                       ActivityEnd::Completed}),
          "2026-12-23T14:05:09+01:00,anna,exercise_workshop,8 - UGUAGLIANZA DI FRAZIONI,3,1,1,,75,"
-         "completata\n"},
+         "completata,\n"},
         // A comma, a quote and a line break in what comes from outside; points below zero.
         {row("Rossi, \"Gigi\"", {"Livello\n3", 0.0f, 2.0f, 2.0f, -20.0f, 4.0f, ActivityEnd::Back}),
          "2026-12-23T14:05:09+01:00,\"Rossi, \"\"Gigi\"\"\",exercise_workshop,\"Livello\n3\",0,2,2,"
-         "-20,4,R\n"},
+         "-20,4,R,\n"},
         // No points won is 0, not an empty field; a lone CR is quoted too.
         {row("a\rb", {"problema n. 1", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, ActivityEnd::Ended}),
-         "2026-12-23T14:05:09+01:00,\"a\rb\",exercise_workshop,problema n. 1,0,0,0,0,0,M\n"},
+         "2026-12-23T14:05:09+01:00,\"a\rb\",exercise_workshop,problema n. 1,0,0,0,0,0,M,\n"},
         // A text that a spreadsheet would run as a formula gets an apostrophe; the numbers,
         // a negative one too, stay numbers.
         {row("=1+1", {"II PIASTRELLISTA", 17.0f, 0.0f, 0.0f, -10.0f, 3600.0f, ActivityEnd::Closed}),
          "2026-12-23T14:05:09+01:00,'=1+1,exercise_workshop,II PIASTRELLISTA,17,0,0,-10,3600,"
-         "chiusa\n"},
+         "chiusa,\n"},
         {row("@SUM(A1)", {"+3", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
-         "2026-12-23T14:05:09+01:00,'@SUM(A1),exercise_workshop,'+3,0,0,0,,0,M\n"},
+         "2026-12-23T14:05:09+01:00,'@SUM(A1),exercise_workshop,'+3,0,0,0,,0,M,\n"},
         {row("-Anna", {"\tLivello 1", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
-         "2026-12-23T14:05:09+01:00,'-Anna,exercise_workshop,'\tLivello 1,0,0,0,,0,M\n"},
+         "2026-12-23T14:05:09+01:00,'-Anna,exercise_workshop,'\tLivello 1,0,0,0,,0,M,\n"},
         {row("\rx", {"Livello 1", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
-         "2026-12-23T14:05:09+01:00,\"'\rx\",exercise_workshop,Livello 1,0,0,0,,0,M\n"},
+         "2026-12-23T14:05:09+01:00,\"'\rx\",exercise_workshop,Livello 1,0,0,0,,0,M,\n"},
         // Bytes that are not UTF-8 are read as Latin-1; UTF-8 stays as it is.
         {row("Jos\xe9 Nu\xf1"
              "ez",
              {"Jos\xc3\xa9", 0.0f, 0.0f, 0.0f, std::nullopt, 0.0f, ActivityEnd::Ended}),
          "2026-12-23T14:05:09+01:00,Jos\xc3\xa9 Nu\xc3\xb1"
-         "ez,exercise_workshop,Jos\xc3\xa9,0,0,0,,0,M\n"},
+         "ez,exercise_workshop,Jos\xc3\xa9,0,0,0,,0,M,\n"},
+        // The class last, quoted like any field.
+        {row("anna", {"1 - NOMENCLATURA", 4.0f, 0.0f, 0.0f, std::nullopt, 80.0f, ActivityEnd::Back},
+             "4B"),
+         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,1 - NOMENCLATURA,4,0,0,,80,R,4B\n"},
+        {row("anna", {"1 - NOMENCLATURA", 4.0f, 0.0f, 0.0f, std::nullopt, 80.0f, ActivityEnd::Back},
+             "4B, \"A\""),
+         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,1 - NOMENCLATURA,4,0,0,,80,R,"
+         "\"4B, \"\"A\"\"\"\n"},
+        {row("anna", {"1 - NOMENCLATURA", 4.0f, 0.0f, 0.0f, std::nullopt, 80.0f, ActivityEnd::Back},
+             "=4B"),
+         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,1 - NOMENCLATURA,4,0,0,,80,R,'=4B\n"},
         // The problems go back with "F", and their rows say so.
         {row("anna", {"PROBLEMA", 2.0f, 0.0f, 0.0f, 10.0f, 30.0f, ActivityEnd::Back, "F"}),
-         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,PROBLEMA,2,0,0,10,30,F\n"},
+         "2026-12-23T14:05:09+01:00,anna,exercise_workshop,PROBLEMA,2,0,0,10,30,F,\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(cf::results_line(c.row), c.line);
 }
@@ -125,6 +137,11 @@ TEST(PupilName, ControlCharactersGoAndNothingLeftIsTheDefault) {
         {" \n\t ", "alunno"},
     };
     for (const Case& c : cases) EXPECT_EQ(cf::clean_pupil_name(c.given), c.kept) << c.given;
+    // A class is cleaned the same way, but nothing left is no class at all.
+    EXPECT_EQ(cf::clean_class_name("  4\x1b"
+                                   "B \n"),
+              "4B");
+    EXPECT_EQ(cf::clean_class_name(" \t "), "");
 }
 
 }  // namespace

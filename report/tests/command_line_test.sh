@@ -81,6 +81,8 @@ grep -q "pc3.csv: 1 line skipped: too few or too many fields (1)" "$work/err" ||
 report --csv "$fixtures/class_of_two.csv" "$fixtures/quoted_fields.csv" || fail "--csv exits $?"
 [ -s "$work/err" ] && fail "--csv of whole files wrote to standard error"
 cp "$work/out" "$work/merged.csv"
+# A byte order mark first, so that a spreadsheet reads the accents as UTF-8.
+[ "$(head -c 3 "$work/merged.csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "--csv does not start with a byte order mark"
 "$python" "$here/read_back.py" "$work/merged.csv" "$fixtures/class_of_two.csv" "$fixtures/quoted_fields.csv" ||
     fail "the merged table does not read back as the input rows"
 # Merged again with one of its own inputs, every row still comes once.
@@ -100,6 +102,52 @@ report "$fixtures/class_of_two.csv" -o "$work/non/esiste/pagina.html"
 # A file name that holds a terminal escape is shown harmless in the messages.
 report "$work/$(printf 'a\033[2Jb').csv"
 [ $? -eq 1 ] && grep -q "cannot read $work/a?\[2Jb.csv" "$work/err" || fail "escape in a file name: the message"
+# Every input in the foot of the page, with what it gave or why it gave nothing.
+cases=$work/cases
+mkdir -p "$cases/vuota" "$cases/maiuscole" "$cases/chiusa" "$work/pagine"
+chmod 755 "$work"
+chmod 777 "$work/pagine"
+head -2 "$fixtures/class_of_two.csv" >"$cases/maiuscole/RISULTATI.CSV"
+head -2 "$fixtures/class_of_two.csv" | tr ',' ';' >"$cases/foglio.csv"
+cp "$fixtures/class_of_two.csv" "$cases/chiusa/pc.csv"
+chmod 000 "$cases/chiusa"
+#    input                 what the foot says of it
+while IFS='|' read -r input foot; do
+    # A folder closed to its reader is open to root: the report reads it as another user.
+    as=()
+    [ "$input" = chiusa ] && [ "$(id -u)" -eq 0 ] && as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    "${as[@]}" "$program" "$fixtures/class_of_two.csv" "$cases/$input" -o "$work/pagine/foot.html" >"$work/out" 2>"$work/err"
+    grep -qF "$cases/$input</bdi>: $foot" "$work/pagine/foot.html" ||
+        fail "$input: the foot does not say '$foot': $(grep -o "$cases/$input</bdi>[^<]*<[^<]*" "$work/pagine/foot.html")"
+done <<'CASES'
+manca.csv|<b class="problema">non trovato</b>
+vuota|<b class="problema">cartella vuota</b>
+chiusa|<b class="problema">non leggibile</b>
+maiuscole/RISULTATI.CSV|1 riga letta
+foglio.csv|1 riga letta
+CASES
+chmod 755 "$cases/chiusa"
+# A folder whose one file is named in capitals is read.
+report "$cases/maiuscole" -o "$work/maiuscole.html" || fail "a folder of RISULTATI.CSV exits $?"
+
+# The period: --from and --to (in either form), --days counted back from today; a wrong day is
+# a wrong option.
+for wrong in --from=2026-02-30 --to=31/13/2026 --days=0 --days=x --from=ieri; do
+    report "$wrong" "$fixtures/class_of_two.csv"
+    [ $? -eq 2 ] || fail "$wrong: not refused as a wrong option"
+done
+report --from=03/11/2026 --to=2026-11-04 "$fixtures/class_of_two.csv" -o "$work/periodo.html" || fail "--from --to exits $?"
+grep -q 'Periodo: dal 03/11/2026 al 04/11/2026' "$work/periodo.html" || fail "the page does not say its period"
+report --csv --from=2026-11-03 --to=2026-11-04 "$fixtures/class_of_two.csv" || fail "--csv --from exits $?"
+! cut -c1-10 "$work/out" | tail -n +2 | grep -qv '^2026-11-0[34]$' && [ "$(wc -l <"$work/out")" -gt 1 ] ||
+    fail "--csv with a period gives other days: $(cat "$work/out")"
+today=$(date +%Y-%m-%d)
+printf '%s\n' 'data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine' \
+    "${today}T09:00:00+01:00,Oggi Presente,level_path,Livello 1,4,0,0,,80,completata" \
+    "2020-01-07T09:00:00+01:00,Tempo Fa,level_path,Livello 1,4,0,0,,80,completata" >"$work/giorni.csv"
+report --days=7 "$work/giorni.csv" -o "$work/giorni.html" || fail "--days exits $?"
+grep -q 'Oggi Presente' "$work/giorni.html" && ! grep -q 'Tempo Fa' "$work/giorni.html" ||
+    fail "--days=7 does not keep only the last week"
 # The page never goes over one of the files it reads, whatever name reaches it: status 2, the
 # file as it was.
 cp "$fixtures/class_of_two.csv" "$work/x.csv"
@@ -126,57 +174,10 @@ report --csv "$work/x.csv" -o "$work/x.csv"
     printf '\n%s\n' "2026-11-07T09:20:00+01:00,\"'=HYPERLINK(\"\"x\"\")\",level_path,Livello 2,3,1,1,,95,R"
 } >"$work/lunga.csv"
 report "$work/lunga.csv" -o "$work/lunga.html" || fail "long lines: exits $?"
-grep -q 'lunga.csv</bdi>: 2 righe lette, <b class="saltate">2 saltate</b> (caratteri non validi: 2)' "$work/lunga.html" || fail "long lines: not 2 rows and 2 skipped"
+grep -q 'lunga.csv</bdi>: 2 righe lette, <b class="saltate">2 saltate</b>' "$work/lunga.html" || fail "long lines: not 2 rows and 2 skipped"
 grep -q '=HYPERLINK(&quot;x&quot;)' "$work/lunga.html" && ! grep -q "'=HYPERLINK" "$work/lunga.html" ||
     fail "the formula mark was not taken away on the page"
 report --csv "$work/lunga.csv" || fail "long lines --csv: exits $?"
 grep -qxF "2026-11-07T09:20:00+01:00,\"'=HYPERLINK(\"\"x\"\")\",level_path,Livello 2,3,1,1,,95,R," "$work/out" ||
     fail "the merged table does not keep the formula mark: $(cat "$work/out")"
-
-# Every input in the foot of the page, with what it gave or why it gave nothing.
-cases=$work/cases
-mkdir -p "$cases/vuota" "$cases/maiuscole" "$cases/chiusa" "$work/pagine"
-chmod 755 "$work"
-chmod 777 "$work/pagine"
-head -2 "$fixtures/class_of_two.csv" >"$cases/maiuscole/RISULTATI.CSV"
-head -2 "$fixtures/class_of_two.csv" | tr ',' ';' >"$cases/foglio.csv"
-cp "$fixtures/class_of_two.csv" "$cases/chiusa/pc.csv"
-chmod 000 "$cases/chiusa"
-#    input                 what the foot says of it
-while IFS='|' read -r input foot; do
-    # A folder closed to its reader is open to root: the report reads it as another user.
-    as=()
-    [ "$input" = chiusa ] && [ "$(id -u)" -eq 0 ] && as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    "${as[@]}" "$program" "$fixtures/class_of_two.csv" "$cases/$input" -o "$work/pagine/foot.html" >"$work/out" 2>"$work/err"
-    grep -qF "$cases/$input</bdi>: $foot" "$work/pagine/foot.html" ||
-        fail "$input: the foot does not say '$foot': $(grep -o "$cases/$input</bdi>[^<]*<[^<]*" "$work/pagine/foot.html")"
-done <<'CASES'
-manca.csv|<b class="problema">non trovato</b>
-vuota|<b class="problema">cartella vuota</b>
-chiusa|<b class="problema">non leggibile</b>
-maiuscole/RISULTATI.CSV|1 riga letta
-foglio.csv|0 righe lette, <b class="saltate">2 saltate</b> (campi mancanti o in più: 1; salvato da un foglio di calcolo con il separatore &#39;;&#39;: 1)
-CASES
-chmod 755 "$cases/chiusa"
-# A folder whose one file is named in capitals is read.
-report "$cases/maiuscole" -o "$work/maiuscole.html" || fail "a folder of RISULTATI.CSV exits $?"
-
-# The period: --from and --to (in either form), --days counted back from today; a wrong day is
-# a wrong option.
-for wrong in --from=2026-02-30 --to=31/13/2026 --days=0 --days=x --from=ieri; do
-    report "$wrong" "$fixtures/class_of_two.csv"
-    [ $? -eq 2 ] || fail "$wrong: not refused as a wrong option"
-done
-report --from=03/11/2026 --to=2026-11-04 "$fixtures/class_of_two.csv" -o "$work/periodo.html" || fail "--from --to exits $?"
-grep -q 'Periodo: dal 03/11/2026 al 04/11/2026' "$work/periodo.html" || fail "the page does not say its period"
-report --csv --from=2026-11-03 --to=2026-11-04 "$fixtures/class_of_two.csv" || fail "--csv --from exits $?"
-! cut -c1-10 "$work/out" | tail -n +2 | grep -qv '^2026-11-0[34]$' && [ "$(wc -l <"$work/out")" -gt 1 ] ||
-    fail "--csv with a period gives other days: $(cat "$work/out")"
-today=$(date +%Y-%m-%d)
-printf '%s\n' 'data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine' \
-    "${today}T09:00:00+01:00,Oggi Presente,level_path,Livello 1,4,0,0,,80,completata" \
-    "2020-01-07T09:00:00+01:00,Tempo Fa,level_path,Livello 1,4,0,0,,80,completata" >"$work/giorni.csv"
-report --days=7 "$work/giorni.csv" -o "$work/giorni.html" || fail "--days exits $?"
-grep -q 'Oggi Presente' "$work/giorni.html" && ! grep -q 'Tempo Fa' "$work/giorni.html" ||
-    fail "--days=7 does not keep only the last week"
 echo "fractions_report on the command line: ok"

@@ -242,7 +242,7 @@ TEST(ResultsReader, TheMergedTableReadsBackAsTheSameRows) {
                 "aula.csv");
     const auto rows = reader.take_rows();
     const std::string table = merged_table(rows);
-    EXPECT_TRUE(table.starts_with(kClassHeader));
+    EXPECT_TRUE(table.starts_with("\xEF\xBB\xBF" + kClassHeader));
     ResultsReader again;
     again.read(table, "unita.csv");
     const auto read_back = again.take_rows();
@@ -294,6 +294,62 @@ TEST(ResultsReader, TheClassIsReadFromEitherFormOfTheFile) {
         EXPECT_EQ(classes, c.classes) << c.what;
         EXPECT_EQ(reader.skipped(), c.skipped) << c.what;
     }
+}
+
+// What a spreadsheet saves when a teacher opens a results file, looks at it and saves it again.
+TEST(ResultsReader, AFileSavedBackFromASpreadsheetIsReadAsItWas) {
+    struct Case {
+        const char* what;
+        std::string text;
+        char separator;
+        bool windows_1252;
+    };
+    const std::string header_1252 =
+        "data;alunno;programma;attivit\xE0;giuste;sbagliate;errori;punti;secondi;fine;classe\r\n";
+    const std::string niccolo_1252 =
+        "2026-12-23T14:05:09+01:00;Niccol\xF2 D'Amico;level_path;Livello 1;4;0;0;20;80;R;4B\r\n";
+    const Case cases[] = {
+        {"';' in the Windows code page, lines ended by CR LF", header_1252 + niccolo_1252, ';',
+         true},
+        {"';' in UTF-8 with a byte order mark",
+         "\xEF\xBB\xBF"
+         "data;alunno;programma;attività;giuste;sbagliate;errori;punti;secondi;fine;classe\n"
+         "2026-12-23T14:05:09+01:00;Niccolò D'Amico;level_path;Livello 1;4;0;0;20;80;R;4B\n",
+         ';', false},
+        {"',' in the Windows code page, the older header",
+         "data,alunno,programma,attivit\xE0,giuste,sbagliate,errori,punti,secondi,fine\n"
+         "2026-12-23T14:05:09+01:00,Niccol\xF2 D'Amico,level_path,Livello 1,4,0,0,20,80,R,4B\n",
+         ',', true},
+    };
+    for (const Case& c : cases) {
+        ResultsReader reader;
+        reader.read(c.text, "salvato.csv");
+        const auto rows = reader.take_rows();
+        ASSERT_EQ(rows.size(), 1u) << c.what;
+        EXPECT_EQ(rows[0].pupil(), "Niccolò D'Amico") << c.what;
+        EXPECT_EQ(rows[0].activity(), "Livello 1") << c.what;
+        EXPECT_EQ(rows[0].class_name(), "4B") << c.what;
+        EXPECT_EQ(rows[0].field(kEnding), "R") << c.what;
+        EXPECT_EQ(reader.skipped(), 0u) << c.what;
+        EXPECT_EQ(reader.sources()[0].separator, c.separator) << c.what;
+        EXPECT_EQ(reader.sources()[0].windows_1252, c.windows_1252) << c.what;
+    }
+
+    // A field with the separator in it is quoted; the code page's own letters and signs (the
+    // euro sign, the curly apostrophe) become theirs in UTF-8; a byte the code page leaves
+    // unused is no text, so its line is skipped and counted.
+    ResultsReader reader;
+    reader.read(header_1252 +
+                    "2026-12-23T14:06:00+01:00;\"Rossi; Gigi\";level_path;Livello 2;1;0;0;;9;R;\r\n"
+                    "2026-12-23T14:07:00+01:00;Zo\xEB \x80 D\x92"
+                    "Amico;level_path;Livello 2;1;0;0;;9;R;\r\n"
+                    "2026-12-23T14:08:00+01:00;Ugo\x81;level_path;Livello 2;1;0;0;;9;R;\r\n",
+                "salvato.csv");
+    const auto rows = reader.take_rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].pupil(), "Rossi; Gigi");
+    EXPECT_EQ(rows[1].pupil(), "Zoë € D’Amico");
+    EXPECT_EQ(reader.skipped(), 1u);
 }
 
 }  // namespace

@@ -523,6 +523,7 @@ async function resultsKept(browser, base) {
   try {
     await page.waitForFunction(() => Fractions.state.reading, null, WAIT);
     await page.evaluate(() => localStorage.setItem('fractions-suite.pupil', 'Rossi, "Gigi"'));
+    await page.evaluate(() => localStorage.setItem('fractions-suite.class', '4B'));
     const kept = () => page.evaluate(() => localStorage.getItem('fractions-suite.results'));
     for (const line of ['', '1', '40']) {
       await page.keyboard.type(line);
@@ -544,9 +545,9 @@ async function resultsKept(browser, base) {
     const date = '\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}[+-]\\d{2}:\\d{2}';
     const pupil = '"Rossi, ""Gigi"""';
     check(lines.length === 4 && lines[3] === '' &&
-          lines[0] === 'data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine' &&
-          new RegExp(`^${date},${pupil},exercise_workshop,1 - NOMENCLATURA,1,0,0,,\\d+,R$`).test(lines[1]) &&
-          new RegExp(`^${date},${pupil},exercise_workshop,9 - MOLTIPLICAZIONI DI FRAZIONI,0,0,0,,\\d+,M$`).test(lines[2]),
+          lines[0] === 'data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine,classe' &&
+          new RegExp(`^${date},${pupil},exercise_workshop,1 - NOMENCLATURA,1,0,0,,\\d+,R,4B$`).test(lines[1]) &&
+          new RegExp(`^${date},${pupil},exercise_workshop,9 - MOLTIPLICAZIONI DI FRAZIONI,0,0,0,,\\d+,M,4B$`).test(lines[2]),
           `results: the header and one row for each exercise left (${JSON.stringify(lines)})`);
     check(seen.errors.length === 0, `results: no error in the page${seen.errors.length ? ': ' + seen.errors.join(' | ') : ''}`);
   } catch (e) {
@@ -572,7 +573,7 @@ async function resultsOfAClosedPage(browser, base) {
     const later = await context.newPage();
     await later.goto(`${base}/index.html`);
     const kept = await later.evaluate(() => localStorage.getItem('fractions-suite.results')) || '';
-    check(/^data,[^\n]*\n[-+:T\d]+,alunno,level_path,Livello 1,0,0,0,0,\d+,chiusa\n$/.test(kept),
+    check(/^data,[^\n]*\n[-+:T\d]+,alunno,level_path,Livello 1,0,0,0,0,\d+,chiusa,\n$/.test(kept),
           `results: a page closed in a level keeps the level's row (${JSON.stringify(kept)})`);
   } catch (e) {
     check(false, `results of a closed page: ${e.message.split('\n')[0]}`);
@@ -611,8 +612,9 @@ try {
   let reportShown = null;
   if (process.argv[4]) reportShown = await reportPageChecks(browser, path.resolve(process.argv[4]), check);
   else console.log('(no native fractions_report given: its page is left out)');
-  await indexResultsChecks(browser, fileBase, check, reportShown);
-  await indexResultsChecks(browser, server.origin, check, reportShown);
+  const reportProgram = process.argv[4] ? path.resolve(process.argv[4]) : null;
+  await indexResultsChecks(browser, fileBase, check, reportShown, reportProgram);
+  await indexResultsChecks(browser, server.origin, check, reportShown, reportProgram);
   await workshopRun(browser, fileBase, 'file://', false);
   await workshopRun(browser, server.origin, 'http://127.0.0.1', true);
   await repeats(browser, fileBase);

@@ -115,8 +115,24 @@ export async function reportPageChecks(browser, reportProgram, check) {
   }
 }
 
-// The index page: the name it keeps for the programs, the results view and the download.
-export async function indexResultsChecks(browser, base, check, fromReportPage) {
+// The workbook the index page gave, read back by openpyxl against fractions_report's merged
+// table of the same rows (the test of --xlsx does the same with the report's own workbook).
+function workbookChecks(file, reportProgram, check) {
+  const work = mkdtempSync(path.join(os.tmpdir(), 'workbook-'));
+  try {
+    writeFileSync(path.join(work, 'results.csv'), STORED);
+    const merged = path.join(work, 'merged.csv');
+    spawnSync(reportProgram, ['--csv', '-o', merged, path.join(work, 'results.csv')]);
+    const script = path.join(here, '..', '..', 'report', 'tests', 'read_workbook.py');
+    const read = spawnSync('/usr/bin/python3', [script, file, merged], { encoding: 'utf8' });
+    check(read.status === 0, `index "Scarica per il foglio di calcolo": the workbook reads back as the report's rows (${(read.stdout + read.stderr).trim()})`);
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// The index page: the name it keeps for the programs, the results view and the downloads.
+export async function indexResultsChecks(browser, base, check, fromReportPage, reportProgram) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
   const errors = [], requests = [];
   page.on('pageerror', e => errors.push(e.message));
@@ -133,6 +149,12 @@ export async function indexResultsChecks(browser, base, check, fromReportPage) {
           `index: the name is kept for the programs in ${PUPIL_KEY}`);
     await page.fill('#nome', '');
     check(await page.evaluate(k => localStorage.getItem(k), PUPIL_KEY) === null, 'index: an emptied name is forgotten');
+    check(await page.locator('label[for=classe]').innerText() === 'Classe', 'index: a field "Classe" beside "Nome"');
+    await page.fill('#classe', ' 4B ');
+    await page.reload();
+    check(await page.inputValue('#classe') === '4B' &&
+          await page.evaluate(() => localStorage.getItem('fractions-suite.class')) === '4B',
+          'index: the class is kept for the programs in fractions-suite.class');
 
     await page.evaluate(([k, v]) => localStorage.setItem(k, v), [RESULTS_KEY, STORED]);
     await page.reload();
@@ -161,8 +183,15 @@ export async function indexResultsChecks(browser, base, check, fromReportPage) {
 
     const [download] = await Promise.all([page.waitForEvent('download', WAIT), page.click('#scarica')]);
     const saved = readFileSync(await download.path(), 'utf8');
-    check(download.suggestedFilename() === 'risultati.csv' && saved === STORED,
-          `index "Scarica CSV": risultati.csv holds exactly the stored rows (${saved.length} of ${STORED.length} characters)`);
+    check(download.suggestedFilename() === 'risultati.csv' && saved === '\uFEFF' + STORED,
+          `index "Scarica CSV": risultati.csv holds a byte order mark and exactly the stored rows (${saved.length} of ${STORED.length} characters)`);
+
+    const [sheet] = await Promise.all([page.waitForEvent('download', WAIT), page.click('#scarica-foglio')]);
+    const sheetFile = await sheet.path();
+    check(sheet.suggestedFilename() === 'risultati.xlsx' &&
+          readFileSync(sheetFile).subarray(0, 4).equals(Buffer.from([0x50, 0x4B, 0x03, 0x04])),
+          'index "Scarica per il foglio di calcolo": risultati.xlsx, a workbook');
+    if (reportProgram) workbookChecks(sheetFile, reportProgram, check);
 
     // Names come from whoever typed them: they are shown as text and never run.
     const hostile = '<img src=x onerror="window.ran=1">';
@@ -184,7 +213,8 @@ export async function indexResultsChecks(browser, base, check, fromReportPage) {
     await page.click('#risultati > summary');
     await page.waitForFunction(() => Index.state.shown > 0, null, WAIT);
     check(await page.locator('#vista-risultati').innerText().then(t => t.includes('Nessun risultato da mostrare.')) &&
-          await page.locator('#scarica').isDisabled(), 'index "Risultati": with nothing stored it says so and offers no download');
+          await page.locator('#scarica').isDisabled() && await page.locator('#scarica-foglio').isDisabled(),
+          'index "Risultati": with nothing stored it says so and offers no download');
     check(errors.length === 0, `index: no error in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
     // The download is made inside the page (a blob), not fetched.
     const foreign = requests.filter(u => !u.startsWith(base) && !u.startsWith('data:') && !u.startsWith('blob:'));

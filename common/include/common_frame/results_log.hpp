@@ -47,11 +47,14 @@ struct ResultRow {
     std::string pupil;
     std::string program;  // the command name, e.g. "level_path"
     ActivityResult result;
+    std::string class_name{};  // the pupil's class, e.g. "4B"; empty when none was given
 };
 
-// The first line of every results file, with its "\n".
+// The first line of every results file, with its "\n". The class came last, after the files
+// had been in use: a file begun before it keeps its shorter header, and the rows added to it
+// carry the class all the same (the report reads both).
 inline constexpr std::string_view kResultsHeader =
-    "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine\n";
+    "data,alunno,programma,attività,giuste,sbagliate,errori,punti,secondi,fine,classe\n";
 
 // The word kept in the "fine" column: "completata", "R", "M" or "chiusa" (the result's own
 // back_word, "F" in the problems, takes the place of "R" in its row).
@@ -72,8 +75,10 @@ std::string results_line(const ResultRow& row);
 std::string iso_local_time(std::time_t moment);
 
 // The pupil's name as it is kept: read as UTF-8 (else Latin-1), control characters taken out (the
-// name comes from outside: an option, the login, what the pupil typed in a page); "alunno" when
-// nothing is left.
-std::string clean_pupil_name(std::string_view name);
+// name comes from outside: an option, the login, what the pupil typed in a page); "alunno" (or
+// `when_empty`) when nothing is left.
+std::string clean_pupil_name(std::string_view name, std::string_view when_empty = "alunno");
+// The class as it is kept: cleaned the same way; empty when nothing is left.
+inline std::string clean_class_name(std::string_view name) { return clean_pupil_name(name, {}); }
 
 }  // namespace cf

@@ -16,6 +16,7 @@
 #include "../ending/ending_signal.hpp"
 #include "../screen_text.hpp"
 #include "../utf8.hpp"
+#include "common_frame/messages.hpp"
 #include "common_frame/screen.hpp"
 
 namespace cf {
@@ -82,7 +83,7 @@ bool HeadlessDisplay::write_out(std::string_view text) {
         return true;
     const int error = errno != 0 ? errno : EIO;
     output_failure_ =
-        std::string("cannot write the screens to standard output: ") + std::strerror(error);
+        message("cannot write the screens to standard output: %s", std::strerror(error));
     return false;
 }
 
@@ -95,13 +96,13 @@ void HeadlessDisplay::write_screen_png(const ScreenImage& image) const {
     const std::string partial = path + ".part";
     if (const std::string problem = write_png(image, partial); !problem.empty()) {
         std::remove(partial.c_str());
-        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), problem.c_str());
+        std::fprintf(stderr, tr("cannot write %s: %s\n"), path.c_str(), problem.c_str());
         return;
     }
     if (std::rename(partial.c_str(), path.c_str()) != 0) {
         const int error = errno;
         std::remove(partial.c_str());
-        std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(error));
+        std::fprintf(stderr, tr("cannot write %s: %s\n"), path.c_str(), std::strerror(error));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "../ending/ending_signal.hpp"
 #include "../utf8.hpp"
 #include "beep_tone.hpp"
+#include "common_frame/messages.hpp"
 #include "headless_display.hpp"
 #include "window_canvas.hpp"
 #include "window_event_wait.hpp"
@@ -104,7 +105,7 @@ public:
     // away is a failure, said on standard error.
     int input_ended() override {
         if (!WindowEventWait::server_gone()) return 0;
-        std::fputs("cannot show the window any more: the connection to the X server broke\n",
+        std::fputs(tr("cannot show the window any more: the connection to the X server broke\n"),
                    stderr);
         return 1;
     }
@@ -339,12 +340,12 @@ std::unique_ptr<Display> open_window_display(const WindowOptions& options) {
     }
 #endif
     if (!start_video()) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        std::fprintf(stderr, tr("cannot open a window: %s\n"), SDL_GetError());
         return nullptr;
     }
     if (!on_a_screen()) {
         SDL_Quit();
-        std::fprintf(stderr, "cannot open a window: no desktop to show it on\n");
+        std::fputs(tr("cannot open a window: no desktop to show it on\n"), stderr);
         return nullptr;
     }
     SDL_Rect desktop{};
@@ -355,7 +356,7 @@ std::unique_ptr<Display> open_window_display(const WindowOptions& options) {
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
     if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        std::fprintf(stderr, tr("cannot open a window: %s\n"), SDL_GetError());
         if (window != nullptr) SDL_DestroyWindow(window);
         SDL_Quit();
         return nullptr;

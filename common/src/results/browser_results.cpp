@@ -15,6 +15,12 @@ EM_JS(int, fractions_pupil, (char* out, int size), {
     HEAPU8.set(bytes.subarray(0, n), out);
     return n;
 });
+EM_JS(int, fractions_pupil_class, (char* out, int size), {
+    const bytes = new TextEncoder().encode(Fractions.pupilClass().slice(0, 200));
+    const n = Math.min(bytes.length, size);
+    HEAPU8.set(bytes.subarray(0, n), out);
+    return n;
+});
 EM_JS(void, fractions_record_result, (const char* header, const char* line),
       { Fractions.recordResult(UTF8ToString(header), UTF8ToString(line)); });
 
@@ -24,9 +30,10 @@ namespace {
 
 constexpr int kNameBytes = 1024;
 
-std::string page_pupil() {
+// What the index keeps, read through one of the page's functions above.
+std::string page_text(int (*read)(char*, int)) {
     std::string name(kNameBytes, '\0');
-    const int length = fractions_pupil(name.data(), kNameBytes);
+    const int length = read(name.data(), kNameBytes);
     name.resize(static_cast<std::size_t>(length > 0 ? length : 0));
     return name;
 }
@@ -37,9 +44,11 @@ public:
 
     void record(const ActivityResult& result) override {
         try {
-            // The pupil is read at each row: the index may have changed it in another tab.
-            const ResultRow row{iso_local_time(std::time(nullptr)), clean_pupil_name(page_pupil()),
-                                program_, result};
+            // The pupil and the class are read at each row: the index may have changed them in
+            // another tab.
+            const ResultRow row{iso_local_time(std::time(nullptr)),
+                                clean_pupil_name(page_text(fractions_pupil)), program_, result,
+                                clean_class_name(page_text(fractions_pupil_class))};
             const std::string header(kResultsHeader);
             fractions_record_result(header.c_str(), results_line(row).c_str());
         } catch (const std::exception&) {

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "../ending/held_notices.hpp"
+#include "common_frame/messages.hpp"
 
 namespace cf {
 
@@ -110,13 +111,13 @@ int make_private_folders(const std::string& path) {
 std::string results_problem(int error) {
     switch (error) {
         case kNotARegularFile:
-            return "it is not a regular file";
+            return tr("it is not a regular file");
         case kSymbolicLink:
-            return "it is a symbolic link";
+            return tr("it is a symbolic link");
         case kOtherOwner:
-            return "it belongs to another user";
+            return tr("it belongs to another user");
         case kLockedByAnother:
-            return "another program holds it locked";
+            return tr("another program holds it locked");
         default:
             return std::strerror(error);
     }
@@ -198,7 +199,7 @@ ResultsFile::~ResultsFile() { write_waiting(); }
 
 void ResultsFile::record(const ActivityResult& result) {
     try {
-        waiting_ += results_line({iso_local_time(now_()), pupil_, program_, result});
+        waiting_ += results_line({iso_local_time(now_()), pupil_, program_, result, class_name_});
         write_waiting();
     } catch (const std::exception&) {
         warn_once(ENOMEM);
@@ -223,8 +224,8 @@ void ResultsFile::write_waiting() {
 void ResultsFile::warn_once(int error) {
     if (warned_) return;
     warned_ = true;
-    give_notice(program_ + ": the results cannot be kept in " + path_ + ": " +
-                results_problem(error) + "\n");
+    give_notice(message("%s: the results cannot be kept in %s: %s\n", program_.c_str(),
+                        path_.c_str(), results_problem(error).c_str()));
 }
 
 }  // namespace cf

@@ -60,6 +60,10 @@ public:
     ResultsFile& operator=(const ResultsFile&) = delete;
     // A row that cannot be written is kept, and tried again with the next row and at the end.
     void record(const ActivityResult& result) override;
+    // The class kept in every row from now on ("4B"); none by default.
+    void set_class_name(std::string_view class_name) {
+        class_name_ = clean_class_name(class_name);
+    }
 
 private:
     void write_waiting();
@@ -68,6 +72,7 @@ private:
     std::string path_;
     std::string pupil_;
     std::string program_;
+    std::string class_name_;
     bool make_folders_;
     Now now_;
     bool warned_ = false;

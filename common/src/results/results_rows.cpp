@@ -66,6 +66,8 @@ std::string results_line(const ResultRow& row) {
         line += ',';
     }
     line += r.end == ActivityEnd::Back ? r.back_word : end_word(r.end);
+    line += ',';
+    line += csv_text_field(row.class_name);
     line += '\n';
     return line;
 }
@@ -81,7 +83,7 @@ std::string iso_local_time(std::time_t moment) {
     return iso;
 }
 
-std::string clean_pupil_name(std::string_view given) {
+std::string clean_pupil_name(std::string_view given, std::string_view when_empty) {
     const std::string name = utf8_or_latin1(given);
     std::string clean;
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -98,7 +100,7 @@ std::string clean_pupil_name(std::string_view given) {
         clean += name[i];
     }
     const auto first = clean.find_first_not_of(' ');
-    if (first == std::string::npos) return "alunno";
+    if (first == std::string::npos) return std::string(when_empty);
     return clean.substr(first, clean.find_last_not_of(' ') - first + 1);
 }
 
