@@ -346,8 +346,8 @@ async function pictureDescribed(browser, base) {
     await page.getByRole('button', { name: 'Descrivi il disegno' }).click();
     check(JSON.stringify(await announced(page, says + 2)) === JSON.stringify([ROAD]),
           'picture: "Descrivi il disegno" announces the description');
-    check(await page.evaluate(() => document.activeElement.id === 'program'),
-          'picture: after the button the focus is back on the program');
+    check(await page.evaluate(() => document.activeElement.id === 'typing'),
+          'picture: after the button the focus is back in the typing field');
     check(await page.evaluate(() => Fractions.state.text) === screen, 'picture: nothing was typed');
     await page.keyboard.type('m');
     await page.keyboard.press('Enter');
