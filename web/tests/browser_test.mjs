@@ -18,7 +18,7 @@ import { pathToFileURL } from 'node:url';
 import { launchChromium } from './system_chromium.mjs';
 import { startSiteServer } from './site_server.mjs';
 import { indexResultsChecks, reportPageChecks } from './results_checks.mjs';
-import { check, finish, PROGRAMS, site, WAIT } from './checks.mjs';
+import { check, cursorRow, finish, PROGRAMS, site, WAIT, waitForText } from './checks.mjs';
 
 
 // The colour of a pixel of the program's screen, as 'rrggbb' (the canvas holds the screen at
@@ -49,15 +49,6 @@ async function openPage(browser, url) {
 function onlyOwnRequests(seen, base, label) {
   const foreign = seen.requests.filter(u => !u.startsWith(base) && !u.startsWith('data:'));
   check(foreign.length === 0, `${label}: no request to any other place${foreign.length ? ' (' + foreign.join(', ') + ')' : ''}`);
-}
-
-async function waitForText(page, text) {
-  await page.waitForFunction(t => Fractions.state.text.includes(t), text, WAIT);
-}
-
-// The row of the mirror where the cursor stands.
-async function cursorRow(page) {
-  return page.evaluate(() => Fractions.state.text.split('\n')[Fractions.state.cursor.row - 1]);
 }
 
 // The credits, the menu, an accented letter typed and taken back, and the end on "m".
@@ -235,7 +226,7 @@ async function announced(page, n) {
 }
 
 // F1, F2 and the two buttons say the screen or the question again, type nothing, keep the keys
-// from the browser and leave the focus on the program.
+// from the browser and leave the focus in the program.
 async function repeats(browser, base) {
   const { page, seen } = await openPage(browser, `${base}/exercise_workshop.html`);
   try {
@@ -270,7 +261,8 @@ async function repeats(browser, base) {
     await page.getByRole('button', { name: 'Ripeti tutto' }).click();
     const byButton = await announced(page, says + 4);
     check(JSON.stringify(byButton) === JSON.stringify(all), 'repeats: "Ripeti tutto" announces the whole screen');
-    check(await page.evaluate(() => document.activeElement.id === 'program'), 'repeats: after a button the focus is back on the program');
+    check(await page.evaluate(() => document.activeElement.id === 'typing' && document.activeElement.closest('#program') !== null),
+          'repeats: after a button the focus is back in the program, in its typing field');
     await page.getByRole('button', { name: 'Ripeti domanda' }).click();
     check(JSON.stringify(await announced(page, says + 5)) === JSON.stringify(MENU_QUESTION),
           'repeats: "Ripeti domanda" announces the question');
@@ -426,7 +418,7 @@ async function focusAndLeaving(browser, base) {
     await page.locator('#leave').click();
     check(asked === 'Uscire dal programma?' && page.url().endsWith('exercise_workshop.html'),
           `leaving: the header link asks first ("${asked}") and "no" stays`);
-    check(await page.evaluate(() => document.activeElement.id === 'program'), 'leaving: after "no" the focus is back on the program');
+    check(await page.evaluate(() => document.activeElement.id === 'typing'), 'leaving: after "no" the focus is back in the program\'s typing field');
     await page.keyboard.press('Enter');
     await waitForText(page, "ATTIVITA' SULLE FRAZIONI");
     check(true, 'leaving: the program goes on after "no"');
