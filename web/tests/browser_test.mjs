@@ -10,12 +10,14 @@
 // announcements are compared with its headless run.
 // The index's "Nome" field and "Risultati" view are checked on a fixture; given the native
 // fractions_report, its page is checked on the same fixture and compared with the index's view.
+// In the system's Chromium, or in its Firefox ESR with WEB_TEST_BROWSER=firefox.
 //   node browser_test.mjs [SITE_DIR] [NATIVE_EXERCISE_WORKSHOP] [NATIVE_FRACTIONS_REPORT]
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium } from './system_chromium.mjs';
+import { launchFirefox } from './system_firefox.mjs';
 import { startSiteServer } from './site_server.mjs';
 import { indexResultsChecks, reportPageChecks } from './results_checks.mjs';
 import { check, cursorRow, finish, PROGRAMS, site, WAIT, waitForText } from './checks.mjs';
@@ -46,7 +48,9 @@ async function openPage(browser, url) {
 }
 
 // Every request stayed with the page's own origin (or was data carried inside the page).
+// Firefox's driver reports no requests of file:// pages: those are checked in Chromium.
 function onlyOwnRequests(seen, base, label) {
+  if (inFirefox && base.startsWith('file:')) return;
   const foreign = seen.requests.filter(u => !u.startsWith(base) && !u.startsWith('data:'));
   check(foreign.length === 0, `${label}: no request to any other place${foreign.length ? ' (' + foreign.join(', ') + ')' : ''}`);
 }
@@ -521,7 +525,9 @@ for (const p of PROGRAMS.filter(p => existsSync(path.join(site, `${p}.html`)))) 
         `${p}.html refers to no file or host outside itself`);
 }
 
-const browser = await launchChromium();
+const inFirefox = process.env.WEB_TEST_BROWSER === 'firefox';
+const browser = inFirefox ? await launchFirefox() : await launchChromium();
+console.log(`(in ${inFirefox ? 'Firefox' : 'Chromium'} ${browser.version()})`);
 const server = await startSiteServer(site);
 try {
   const fileBase = pathToFileURL(site).href;
@@ -548,4 +554,4 @@ try {
   await server.close();
   await browser.close();
 }
-finish('all browser checks passed');
+finish(`all browser checks passed in ${inFirefox ? 'Firefox' : 'Chromium'}`);

@@ -2,17 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web pages (the web preset), runs the unit tests of the screen model and of the
 # report compiled to WebAssembly under Node, then the browser tests on the pages in the system's
-# Chromium: the pages themselves, the pages by touch on tablets, phones and whiteboards (with
-# axe-core's accessibility checks), then the site installed as an app and used offline. Needs the
-# Debian packages emscripten, node-acorn, librsvg2-bin, chromium, nodejs, npm and googletest; the
-# tests' npm packages come from the lock file beside this script.
+# Chromium: the pages themselves (and the same checks in the system's Firefox ESR), the pages by
+# touch on tablets, phones and whiteboards (with axe-core's accessibility checks), then the site
+# installed as an app and used offline. Needs the Debian packages emscripten, node-acorn,
+# librsvg2-bin, chromium, firefox-esr, nodejs, npm and googletest; the tests' npm packages come
+# from the lock file beside this script.
 # Usage: web/tests/browser_test.sh [path/to/native/exercise_workshop [path/to/native/fractions_report]]
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 cd "$root" || exit 1
 
-for tool in em++ chromium node npm; do
+for tool in em++ chromium firefox-esr node npm; do
     command -v "$tool" >/dev/null || { echo "browser test: $tool is missing"; exit 1; }
 done
 
@@ -41,6 +42,7 @@ native=${1:+$(cd "$root" && realpath "$1")}
 report=${2:+$(cd "$root" && realpath "$2")}
 status=0
 node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
+WEB_TEST_BROWSER=firefox node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
 # Tablets, phones and whiteboards, by touch alone.
 node touch_test.mjs "$root/build/site" || status=1
 # The site installed as an app and used with the network off.
