@@ -31,22 +31,33 @@ const base = pathToFileURL(site).href;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 // A page of the site on a device, with the keypad as the device would have it unless `keypad`
-// says 'on' or 'off' (as if the pupil had chosen it before), and the errors it raises.
-async function open(browser, device, program, { keypad, initScript } = {}) {
+// says 'on' or 'off' (as if the pupil had chosen it before), handed to `body`; then a check that
+// the page raised no error. A step that fails or times out fails the check named `label`.
+async function onPage(browser, device, program, { keypad, initScript } = {}, label, body) {
   const context = await browser.newContext(DEVICES[device]);
   if (keypad) await context.addInitScript(v => localStorage.setItem('fractions-suite.keypad', v), keypad);
   if (initScript) await context.addInitScript(initScript);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
-  await page.goto(`${base}/${program}.html`);
-  if (program !== 'index') await page.waitForFunction(() => Fractions.state.reading, null, WAIT);
-  // Counts the times the typing field loses the focus, once it has had it.
-  await page.evaluate(() => {
-    const field = document.getElementById('typing');
-    if (field) { window.fieldBlurs = 0; field.addEventListener('blur', () => { window.fieldBlurs++; }); }
-  });
-  return { context, page, errors };
+  try {
+    await page.goto(`${base}/${program}.html`);
+    if (program !== 'index') await page.waitForFunction(() => Fractions.state.reading, null, WAIT);
+    // Counts the times the typing field loses the focus, once it has had it.
+    await page.evaluate(() => {
+      const field = document.getElementById('typing');
+      if (field) { window.fieldBlurs = 0; field.addEventListener('blur', () => { window.fieldBlurs++; }); }
+    });
+    const result = await body(page, context);
+    check(errors.length === 0, `${label}: no error in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
+    return result;
+  } catch (e) {
+    const screen = await page.evaluate(() => window.Fractions ? Fractions.state.text : null).catch(() => null);
+    check(false, `${label}: ${e.message.split('\n')[0]}${screen ? ' (screen: ' + JSON.stringify(screen) + ')' : ''}`);
+    return null;
+  } finally {
+    await context.close();
+  }
 }
 
 const focusedId = page => page.evaluate(() => document.activeElement && document.activeElement.id);
@@ -87,8 +98,7 @@ async function echoed(page, text) {
 // answer, back to the menu, and "m" still in composition when Enter comes.
 async function playWithDeviceKeyboard(browser, device) {
   const label = `${device}, device keyboard`;
-  const { context, page, errors } = await open(browser, device, 'exercise_workshop', { keypad: 'off' });
-  try {
+  await onPage(browser, device, 'exercise_workshop', { keypad: 'off' }, label, async (page, context) => {
     const keys = deviceKeyboard(page, await context.newCDPSession(page));
     await page.locator('#screen').tap();
     check(await focusedId(page) === 'typing', `${label}: a tap on the picture readies the typing field`);
@@ -127,19 +137,13 @@ async function playWithDeviceKeyboard(browser, device) {
     await keys.enter();
     await page.waitForFunction(() => Fractions.state.ended, null, WAIT);
     check(true, `${label}: "m" ends the program`);
-    check(errors.length === 0, `${label}: no error in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
-  } catch (e) {
-    check(false, `${label}: ${e.message.split('\n')[0]} (screen: ${JSON.stringify(await page.evaluate(() => Fractions.state.text).catch(() => '?'))})`);
-  } finally {
-    await context.close();
-  }
+  });
 }
 
 // The same play on the page's keypad: taps on its keys only.
 async function playWithKeypad(browser, device) {
   const label = `${device}, keypad`;
-  const { context, page, errors } = await open(browser, device, 'exercise_workshop');
-  try {
+  await onPage(browser, device, 'exercise_workshop', {}, label, async page => {
     const toggle = page.locator('#keypad-toggle');
     const coarse = await page.evaluate(() => matchMedia('(pointer: coarse)').matches);
     check(await page.evaluate(() => Fractions.state.keypad) === coarse,
@@ -181,12 +185,7 @@ async function playWithKeypad(browser, device) {
     await tap('Invio');
     await page.waitForFunction(() => Fractions.state.ended, null, WAIT);
     check(true, `${label}: "M" and Invio on the keypad end the program`);
-    check(errors.length === 0, `${label}: no error in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
-  } catch (e) {
-    check(false, `${label}: ${e.message.split('\n')[0]} (screen: ${JSON.stringify(await page.evaluate(() => Fractions.state.text).catch(() => '?'))})`);
-  } finally {
-    await context.close();
-  }
+  });
 }
 
 // Where the cursor's row is on the screen, and the part of the page the pupil sees.
@@ -220,9 +219,7 @@ const settle = page => page.evaluate(() => new Promise(r => requestAnimationFram
 
 async function keyboardUp(browser, device) {
   const label = `${device}, keyboard up`;
-  const { context, page, errors } = await open(browser, device, 'exercise_workshop',
-                                               { keypad: 'off', initScript: shrinkableViewport });
-  try {
+  await onPage(browser, device, 'exercise_workshop', { keypad: 'off', initScript: shrinkableViewport }, label, async page => {
     const meta = await page.locator('meta[name=viewport]').getAttribute('content');
     check(/interactive-widget=resizes-content/.test(meta), `${label}: the page asks the keyboard to resize it (${meta})`);
     await page.locator('#screen').tap();
@@ -241,20 +238,14 @@ async function keyboardUp(browser, device) {
     const seen = await cursorInSight(page);
     check(seen.in, `${label}: with the page made 40% shorter, the cursor's row is in sight (${seen.top}-${seen.bottom} in ${seen.seenTop}-${seen.seenBottom})`);
     check(await focusedId(page) === 'typing', `${label}: the typing field keeps the focus`);
-    check(errors.length === 0, `${label}: no error in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
-  } catch (e) {
-    check(false, `${label}: ${e.message.split('\n')[0]}`);
-  } finally {
-    await context.close();
-  }
+  });
 }
 
 // Every button of the page gives the focus back to the typing field; so does a tap on the band
 // around the picture, and "no" to leaving.
 async function focusAfterButtons(browser, device) {
   const label = `${device}, focus`;
-  const { context, page, errors } = await open(browser, device, 'exercise_workshop', { keypad: 'off' });
-  try {
+  await onPage(browser, device, 'exercise_workshop', { keypad: 'off' }, label, async page => {
     await page.evaluate(() => document.body.focus());
     const band = await page.evaluate(() => {
       const s = document.getElementById('stage').getBoundingClientRect();
@@ -280,15 +271,10 @@ async function focusAfterButtons(browser, device) {
     page.once('dialog', d => d.dismiss());
     await page.locator('#leave').tap();
     check(await focusedId(page) === 'typing', `${label}: after "no" to leaving the focus is in the typing field`);
-    check(errors.length === 0, `${label}: no error in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
-  } catch (e) {
-    check(false, `${label}: ${e.message.split('\n')[0]}`);
-  } finally {
-    await context.close();
-  }
+  });
 }
 
-// The controls of the page now smaller than 44 by 44 CSS pixels, and the height of "Voce".
+// The controls shown now that are smaller than 44 by 44 CSS pixels.
 async function smallTargets(page) {
   return page.evaluate(() => {
     const small = [];
@@ -304,8 +290,7 @@ async function smallTargets(page) {
 
 async function targetSizes(browser, device) {
   const label = `${device}, targets`;
-  const { context, page } = await open(browser, device, 'exercise_workshop', { keypad: 'on' });
-  try {
+  return onPage(browser, device, 'exercise_workshop', { keypad: 'on' }, label, async page => {
     const small = await smallTargets(page);
     await page.getByRole('button', { name: 'ABC' }).tap();
     small.push(...await smallTargets(page));
@@ -321,12 +306,7 @@ async function targetSizes(browser, device) {
     }));
     check(cards.length === 5 && cards.every(Boolean), `${label}: each program's whole card is its link`);
     return voice.height;
-  } catch (e) {
-    check(false, `${label}: ${e.message.split('\n')[0]}`);
-    return 0;
-  } finally {
-    await context.close();
-  }
+  });
 }
 
 // The picture's scale on each axis, in the screen's pixels.
@@ -342,8 +322,7 @@ async function scale(page) {
 async function wholeScales(browser) {
   const label = '4K board';
   for (const [program, columns] of [['exercise_workshop', 40], ['tiler_problem', 80]]) {
-    const { context, page } = await open(browser, label, program, { keypad: 'off' });
-    try {
+    await onPage(browser, label, program, { keypad: 'off' }, `${label}, ${program}`, async page => {
       if (columns === 80) {
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => document.getElementById('screen').width === 640, null, WAIT);
@@ -353,11 +332,7 @@ async function wholeScales(browser) {
       const whole = Number.isInteger(s.x) && Number.isInteger(s.y);
       check(whole && Math.abs(s.shape / (4 / 3) - 1) <= 0.1 && s.height >= 0.75 * s.room.height,
             `${label}: the ${columns}-column picture is scaled ${s.x.toFixed(2)}x${s.y.toFixed(2)}, whole numbers, shape ${s.shape.toFixed(3)} near 4:3, ${Math.round(s.width)}x${Math.round(s.height)} in a room of ${s.room.width}x${s.room.height}`);
-    } catch (e) {
-      check(false, `${label}, ${program}: ${e.message.split('\n')[0]}`);
-    } finally {
-      await context.close();
-    }
+    });
   }
 }
 
@@ -365,8 +340,7 @@ async function wholeScales(browser) {
 // turned, the picture takes the phone's whole height.
 async function turnThePhone(browser) {
   const label = 'phone';
-  const { context, page, errors } = await open(browser, label, 'tiler_problem');
-  try {
+  await onPage(browser, label, 'tiler_problem', {}, label, async page => {
     const turn = page.locator('#turn');
     check(!(await turn.isVisible()), `${label}: a 40-column screen (the credits) fits upright`);
     const upright = await scale(page);
@@ -381,18 +355,13 @@ async function turnThePhone(browser) {
     const turned = await scale(page);
     check(!(await turn.isVisible()) && turned.height >= 412 - 20 && turned.width > 1.25 * upright.width,
           `${label}: turned, the question goes and the picture takes the whole height (${Math.round(turned.width)}x${Math.round(turned.height)})`);
-    check(errors.length === 0, `${label}: no error in the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
-  } catch (e) {
-    check(false, `${label}: ${e.message.split('\n')[0]}`);
-  } finally {
-    await context.close();
-  }
+  });
 }
 
 // A double tap on the picture does not zoom: the area around it says so to the browser.
 async function noDoubleTapZoom(browser) {
-  const { context, page } = await open(browser, 'iPad landscape', 'exercise_workshop');
-  try {
+  const label = 'touch-action';
+  await onPage(browser, 'iPad landscape', 'exercise_workshop', {}, label, async page => {
     const action = await page.evaluate(() => {
       const r = document.getElementById('screen').getBoundingClientRect();
       const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
@@ -401,10 +370,8 @@ async function noDoubleTapZoom(browser) {
       return actions;
     });
     check(action.some(a => a === 'manipulation' || a === 'none'),
-          `touch-action: the picture's area takes taps without double-tap zoom (${action.join(' < ')})`);
-  } finally {
-    await context.close();
-  }
+          `${label}: the picture's area takes taps without double-tap zoom (${action.join(' < ')})`);
+  });
 }
 
 // axe-core against WCAG 2.1 A and AA, on the page as it is now.
@@ -419,8 +386,7 @@ async function axeViolations(page) {
 async function accessibility(browser) {
   const label = 'axe';
   for (const program of PROGRAMS.filter(p => existsSync(path.join(site, `${p}.html`)))) {
-    const { context, page } = await open(browser, 'iPad landscape', program);
-    try {
+    await onPage(browser, 'iPad landscape', program, {}, `${label}, ${program}`, async page => {
       const first = await axeViolations(page);
       // The second state: the next screen, the keypad on its letters.
       await page.getByRole('button', { name: 'Invio', exact: true }).tap();
@@ -429,16 +395,11 @@ async function accessibility(browser) {
       const second = await axeViolations(page);
       check(first.length === 0 && second.length === 0,
             `${label}: ${program} has no violation at its credits or its next screen${[...first, ...second].length ? ': ' + [...first, ...second].join(' | ') : ''}`);
-    } catch (e) {
-      check(false, `${label}, ${program}: ${e.message.split('\n')[0]}`);
-    } finally {
-      await context.close();
-    }
+    });
   }
-  const { context, page } = await open(browser, 'iPad landscape', 'index');
-  try {
+  await onPage(browser, 'iPad landscape', 'index', {}, label, async page => {
     const first = await axeViolations(page);
-    const fixture = readFileSync(path.join(site, '..', '..', 'report', 'tests', 'fixtures', 'class_of_two.csv'), 'utf8');
+    const fixture = readFileSync(new URL('../../report/tests/fixtures/class_of_two.csv', import.meta.url), 'utf8');
     await page.evaluate(text => localStorage.setItem('fractions-suite.results', text), fixture);
     await page.reload();
     await page.waitForFunction(() => Index.state.ready, null, WAIT);
@@ -447,11 +408,7 @@ async function accessibility(browser) {
     const second = await axeViolations(page);
     check(first.length === 0 && second.length === 0,
           `${label}: the index has no violation, as it opens or showing results${[...first, ...second].length ? ': ' + [...first, ...second].join(' | ') : ''}`);
-  } catch (e) {
-    check(false, `${label}, index: ${e.message.split('\n')[0]}`);
-  } finally {
-    await context.close();
-  }
+  });
 }
 
 if (!existsSync(path.join(site, 'exercise_workshop.html'))) {
