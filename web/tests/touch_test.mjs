@@ -3,7 +3,8 @@
 // phone and a 4K whiteboard:
 //   - the workshop played with taps only, from its credits through the menu and one answer to the
 //     end on "m", once with the device's keyboard (text inserted, a composition, Android's key
-//     229) and once with the page's keypad; the focus never leaves the typing field;
+//     229) and once with the page's keypad; the focus never leaves the typing field; the keypad
+//     comes up by itself on a touch device and is remembered when turned off;
 //   - with the device's keyboard up (the visible part of the page 40% shorter, or the page itself
 //     made shorter) the cursor's row stays in sight;
 //   - after each button the focus is back in the typing field, and a tap on the band around the
@@ -185,6 +186,30 @@ async function playWithKeypad(browser, device) {
     await tap('Invio');
     await page.waitForFunction(() => Fractions.state.ended, null, WAIT);
     check(true, `${label}: "M" and Invio on the keypad end the program`);
+  });
+}
+
+// On a touch device the keypad is there at first; turned off, it stays off when the page comes
+// back, the device's keyboard comes up again, and turned on again it is remembered on.
+async function keypadRemembered(browser) {
+  const label = 'iPad landscape, "Tastierino"';
+  await onPage(browser, 'iPad landscape', 'exercise_workshop', {}, label, async page => {
+    const shown = () => page.evaluate(() => ({
+      seen: !document.getElementById('keypad').hidden, mode: document.getElementById('typing').inputMode,
+      pressed: document.getElementById('keypad-toggle').getAttribute('aria-pressed') }));
+    const reload = async () => {
+      await page.reload();
+      await page.waitForFunction(() => Fractions.state.reading, null, WAIT);
+    };
+    check(JSON.stringify(await shown()) === JSON.stringify({ seen: true, mode: 'none', pressed: 'true' }),
+          `${label}: on at first on a touch device`);
+    await page.locator('#keypad-toggle').tap();
+    await reload();
+    check(JSON.stringify(await shown()) === JSON.stringify({ seen: false, mode: 'text', pressed: 'false' }),
+          `${label}: turned off, it stays off when the page comes back, and the device's keyboard is used (${JSON.stringify(await shown())})`);
+    await page.locator('#keypad-toggle').tap();
+    await reload();
+    check((await shown()).seen, `${label}: turned on again, it is remembered on`);
   });
 }
 
@@ -426,6 +451,7 @@ try {
   }
   check(voiceHeights['4K board'] >= 1.6 * voiceHeights['iPad landscape'],
         `targets: the controls grow on the whiteboard ("Voce" ${Math.round(voiceHeights['4K board'])} px high, on the iPad ${Math.round(voiceHeights['iPad landscape'])} px)`);
+  await keypadRemembered(browser);
   await keyboardUp(browser, 'iPad landscape');
   await keyboardUp(browser, 'iPad portrait');
   await turnThePhone(browser);
