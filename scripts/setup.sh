@@ -14,9 +14,11 @@ FRACTIONS_TEST_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}" clang libbenchmark-dev
                          speech-dispatcher speech-dispatcher-espeak-ng)
 # Packages for the web pages and their browser test (web/tests/browser_test.sh): the compiler to
 # WebAssembly, the JavaScript parser its optimiser needs, the SVG renderer that draws the site's
-# icons, and the two browsers the test drives. Node.js and npm are the machine's own.
-FRACTIONS_WEB_PACKAGES=(emscripten node-acorn librsvg2-bin chromium firefox-esr)
+# icons, and the browser the test drives. Node.js and npm are the machine's own.
+FRACTIONS_WEB_PACKAGES=(emscripten node-acorn librsvg2-bin chromium)
 FRACTIONS_TEST_PACKAGES+=("${FRACTIONS_WEB_PACKAGES[@]}")
+# The second browser the browser test drives the pages in.
+FRACTIONS_TEST_PACKAGES+=(firefox-esr)
 # What the command sourcing this file needs; the test command widens it.
 FRACTIONS_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}")
 

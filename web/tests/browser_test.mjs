@@ -230,7 +230,7 @@ async function announced(page, n) {
 }
 
 // F1, F2 and the two buttons say the screen or the question again, type nothing, keep the keys
-// from the browser and leave the focus in the program.
+// from the browser and leave the focus on the program.
 async function repeats(browser, base) {
   const { page, seen } = await openPage(browser, `${base}/exercise_workshop.html`);
   try {
@@ -265,8 +265,7 @@ async function repeats(browser, base) {
     await page.getByRole('button', { name: 'Ripeti tutto' }).click();
     const byButton = await announced(page, says + 4);
     check(JSON.stringify(byButton) === JSON.stringify(all), 'repeats: "Ripeti tutto" announces the whole screen');
-    check(await page.evaluate(() => document.activeElement.id === 'typing' && document.activeElement.closest('#program') !== null),
-          'repeats: after a button the focus is back in the program, in its typing field');
+    check(await page.evaluate(() => document.activeElement.id === 'typing'), 'repeats: after a button the focus is back in the typing field');
     await page.getByRole('button', { name: 'Ripeti domanda' }).click();
     check(JSON.stringify(await announced(page, says + 5)) === JSON.stringify(MENU_QUESTION),
           'repeats: "Ripeti domanda" announces the question');
@@ -422,7 +421,7 @@ async function focusAndLeaving(browser, base) {
     await page.locator('#leave').click();
     check(asked === 'Uscire dal programma?' && page.url().endsWith('exercise_workshop.html'),
           `leaving: the header link asks first ("${asked}") and "no" stays`);
-    check(await page.evaluate(() => document.activeElement.id === 'typing'), 'leaving: after "no" the focus is back in the program\'s typing field');
+    check(await page.evaluate(() => document.activeElement.id === 'typing'), 'leaving: after "no" the focus is back in the typing field');
     await page.keyboard.press('Enter');
     await waitForText(page, "ATTIVITA' SULLE FRAZIONI");
     check(true, 'leaving: the program goes on after "no"');

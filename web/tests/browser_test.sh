@@ -2,11 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web pages (the web preset), runs the unit tests of the screen model and of the
 # report compiled to WebAssembly under Node, then the browser tests on the pages in the system's
-# Chromium: the pages themselves (and the same checks in the system's Firefox ESR), the pages by
-# touch on tablets, phones and whiteboards (with axe-core's accessibility checks), then the site
-# installed as an app and used offline. Needs the Debian packages emscripten, node-acorn,
-# librsvg2-bin, chromium, firefox-esr, nodejs, npm and googletest; the tests' npm packages come
-# from the lock file beside this script.
+# Chromium: the pages themselves, then the site installed as an app and used offline. Needs the
+# Debian packages emscripten, node-acorn, librsvg2-bin, chromium, nodejs, npm and googletest; the
+# tests' one npm package comes from the lock file beside this script.
 # Usage: web/tests/browser_test.sh [path/to/native/exercise_workshop [path/to/native/fractions_report]]
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,8 +40,10 @@ native=${1:+$(cd "$root" && realpath "$1")}
 report=${2:+$(cd "$root" && realpath "$2")}
 status=0
 node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
+# The same checks in the system's Firefox ESR (Debian package firefox-esr), then the pages by
+# touch alone on tablets, phones and whiteboards in Chromium, with axe-core's accessibility
+# checks; these npm packages come from the same lock file.
 WEB_TEST_BROWSER=firefox node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
-# Tablets, phones and whiteboards, by touch alone.
 node touch_test.mjs "$root/build/site" || status=1
 # The site installed as an app and used with the network off.
 node offline_test.mjs "$root/build/site" || status=1
