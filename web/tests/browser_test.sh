@@ -39,12 +39,12 @@ npm ci --no-audit --no-fund --loglevel=error || { echo "browser test: npm ci fai
 native=${1:+$(cd "$root" && realpath "$1")}
 report=${2:+$(cd "$root" && realpath "$2")}
 status=0
-node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
-# The same checks in the system's Firefox ESR (Debian package firefox-esr), then the pages by
-# touch alone on tablets, phones and whiteboards in Chromium, with axe-core's accessibility
-# checks; these npm packages come from the same lock file.
-WEB_TEST_BROWSER=firefox node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
+# The pages by touch alone on tablets, phones and whiteboards in Chromium, with axe-core's
+# accessibility checks; then the checks below in the system's Firefox ESR (Debian package
+# firefox-esr) before Chromium. These npm packages come from the same lock file.
 node touch_test.mjs "$root/build/site" || status=1
+WEB_TEST_BROWSER=firefox node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
+node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
 # The site installed as an app and used with the network off.
 node offline_test.mjs "$root/build/site" || status=1
 exit "$status"

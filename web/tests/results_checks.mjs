@@ -87,32 +87,8 @@ function checkReport(check, label, shown) {
   check(shown.skipped === '1', `${label}: the line cut short is skipped and counted (${shown.skipped})`);
 }
 
-// Firefox's driver tells neither the requests of file:// pages nor downloads: there the file a
-// link gives is read from the link itself, before the browser saves it.
-const inFirefox = page => page.context().browser().browserType().name() === 'firefox';
-const reportsFileRequests = page => !inFirefox(page);
-
-// The name and the text of the file that a click on `selector` gives the pupil.
-async function downloaded(page, selector) {
-  if (!inFirefox(page)) {
-    const [download] = await Promise.all([page.waitForEvent('download', WAIT), page.click(selector)]);
-    return { name: download.suggestedFilename(), saved: readFileSync(await download.path(), 'utf8') };
-  }
-  await page.evaluate(() => {
-    const click = HTMLAnchorElement.prototype.click;
-    window.savedFile = null;
-    HTMLAnchorElement.prototype.click = function () {
-      if (this.download) {
-        const link = this;
-        window.savedFile = fetch(link.href).then(r => r.text()).then(text => ({ name: link.download, saved: text }));
-        return;
-      }
-      return click.call(this);
-    };
-  });
-  await page.click(selector);
-  return page.evaluate(() => window.savedFile);
-}
+// Firefox's driver tells no requests of file:// pages.
+const reportsFileRequests = page => page.context().browser().browserType().name() !== 'firefox';
 
 // The page fractions_report writes, from the same rows the browser holds.
 export async function reportPageChecks(browser, reportProgram, check) {
@@ -171,8 +147,9 @@ export async function indexResultsChecks(browser, base, check, fromReportPage) {
             same(shown.points, fromReportPage.points), 'index "Risultati" shows the same table as the report page');
     }
 
-    const { name, saved } = await downloaded(page, '#scarica');
-    check(name === 'risultati.csv' && saved === STORED,
+    const [download] = await Promise.all([page.waitForEvent('download', WAIT), page.click('#scarica')]);
+    const saved = readFileSync(await download.path(), 'utf8');
+    check(download.suggestedFilename() === 'risultati.csv' && saved === STORED,
           `index "Scarica CSV": risultati.csv holds exactly the stored rows (${saved.length} of ${STORED.length} characters)`);
 
     // Names come from whoever typed them: they are shown as text and never run.
