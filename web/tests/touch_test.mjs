@@ -3,7 +3,8 @@
 // phone and a 4K whiteboard:
 //   - the workshop played with taps only, from its credits through the menu and one answer to the
 //     end on "m", once with the device's keyboard (text inserted, a composition, Android's key
-//     229) and once with the page's keypad; the focus never leaves the typing field; the keypad
+//     229) and once with the page's keypad; the focus never leaves the typing field; the orders
+//     in which browsers hand over a composition, Enter in the middle of one among them; the keypad
 //     comes up by itself on a touch device and is remembered when turned off;
 //   - with the device's keyboard up (the visible part of the page 40% shorter, or the page itself
 //     made shorter) the cursor's row stays in sight;
@@ -138,6 +139,69 @@ async function playWithDeviceKeyboard(browser, device) {
     await keys.enter();
     await page.waitForFunction(() => Fractions.state.ended, null, WAIT);
     check(true, `${label}: "m" ends the program`);
+  });
+}
+
+// The orders in which browsers hand over a composition, as events on the typing field at the
+// menu, step by step: what the prompt shows after each step (the letters echoed while they are
+// composed), and after an Enter in the middle of a composition, that the line is read and that
+// nothing of it lands in the next question when the composition ends later.
+const READ = Symbol('a new read');
+const COMPOSITIONS = [
+  { order: 'committed, then its last input (Chrome)',
+    steps: [[['compositionstart'], ['input', 'x', true]], 'x', [['compositionend', 'x']], 'x'] },
+  { order: 'ended before its last input (Safari)',
+    steps: [[['compositionstart'], ['input', 'x', true]], 'x', [['compositionend', 'x'], ['input', undefined, false]], 'x'] },
+  { order: 'a letter changed while composing',
+    steps: [[['compositionstart'], ['input', 'x', true], ['input', 'xy', true]], 'xy', [['input', 'xz', true]], 'xz',
+            [['compositionend', 'xz']], 'xz'] },
+  { order: 'Enter while composing, the composition ending after it',
+    steps: [[['compositionstart'], ['input', 'x', true]], 'x', [['enter']], READ, [['compositionend', 'x']], ''] },
+];
+
+async function compositionOrders(browser) {
+  const label = 'composition orders';
+  await onPage(browser, 'iPad landscape', 'exercise_workshop', { keypad: 'off' }, label, async page => {
+    await page.locator('#screen').tap();
+    await page.keyboard.press('Enter');
+    await waitForText(page, MENU);
+    const start = await page.evaluate(() => Fractions.state.cursor.col);
+    const typed = async () => (await cursorRow(page)).slice(start - 1).trimEnd();
+    const send = events => page.evaluate(events => {
+      const field = document.getElementById('typing');
+      for (const [type, value, composing] of events) {
+        if (value !== undefined) field.value = value;
+        if (type === 'enter') {
+          field.dispatchEvent(new InputEvent('beforeinput', { bubbles: true, cancelable: true, inputType: 'insertLineBreak' }));
+        } else if (type === 'input') {
+          field.dispatchEvent(new InputEvent('input', { bubbles: true, isComposing: composing, data: value,
+                                                        inputType: composing ? 'insertCompositionText' : 'insertText' }));
+        } else {
+          field.dispatchEvent(new CompositionEvent(type, { bubbles: true, data: value || '' }));
+        }
+      }
+    }, events);
+    for (const { order, steps } of COMPOSITIONS) {
+      const seen = [];
+      for (let i = 0; i < steps.length; i += 2) {
+        const reads = await page.evaluate(() => Fractions.state.reads);
+        await send(steps[i]);
+        if (steps[i + 1] === READ) {
+          await page.waitForFunction(n => Fractions.state.reads > n && Fractions.state.reading, reads, WAIT);
+          seen.push('(read)');
+        } else {
+          await page.waitForTimeout(100);
+          seen.push(await typed());
+        }
+      }
+      const wanted = steps.filter((_, i) => i % 2).map(w => w === READ ? '(read)' : w);
+      check(JSON.stringify(seen) === JSON.stringify(wanted),
+            `${label}: ${order}: the prompt shows ${JSON.stringify(seen)} step by step (${JSON.stringify(wanted)} wanted)`);
+      const left = (await typed()).length;
+      for (let i = 0; i < left; i++) await page.keyboard.press('Backspace');
+      await page.waitForFunction(s => (Fractions.state.text.split('\n')[Fractions.state.cursor.row - 1] || '').slice(s - 1).trim() === '',
+                                 start, WAIT);
+    }
   });
 }
 
@@ -451,6 +515,7 @@ try {
   }
   check(voiceHeights['4K board'] >= 1.6 * voiceHeights['iPad landscape'],
         `targets: the controls grow on the whiteboard ("Voce" ${Math.round(voiceHeights['4K board'])} px high, on the iPad ${Math.round(voiceHeights['iPad landscape'])} px)`);
+  await compositionOrders(browser);
   await keypadRemembered(browser);
   await keyboardUp(browser, 'iPad landscape');
   await keyboardUp(browser, 'iPad portrait');
