@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pages by touch alone, in the system's Chromium emulating an iPad held both ways, an Android
-// phone and a 4K whiteboard:
+// phone held both ways and a 4K whiteboard:
 //   - the workshop played with taps only, from its credits through the menu and one answer to the
 //     end on "m", once with the device's keyboard (text inserted, a composition, Android's key
 //     229) and once with the page's keypad; the focus never leaves the typing field; the orders
@@ -26,6 +26,7 @@ const DEVICES = {
   'iPad landscape': { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
   'iPad portrait': { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
   'phone': { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+  'phone turned': { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
   '4K board': { viewport: { width: 3840, height: 2160 }, deviceScaleFactor: 1, hasTouch: true },
 };
 const MENU = "ATTIVITA' SULLE FRAZIONI";
