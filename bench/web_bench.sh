@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web pages measured in the system's headless Chromium (see web/tests/bench.mjs): page
-# sizes, load to the first drawn frame, processor time while waiting at a prompt, the pace of an
-# animation. Builds the web preset first.
+# sizes, load to the first drawn frame (also on an emulated phone with a slowed processor),
+# processor time while waiting at a prompt, the pace of an animation. Builds the web preset
+# first; exits non-zero when a page is over the budget the README states.
 # Usage: bench/web_bench.sh [loads per page]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -22,6 +22,8 @@ FRACTIONS_TEST_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}" clang libbenchmark-dev
 FRACTIONS_WEB_PACKAGES=(emscripten node-acorn librsvg2-bin chromium orca at-spi2-core dbus-x11
                         dpkg-dev)
 FRACTIONS_TEST_PACKAGES+=("${FRACTIONS_WEB_PACKAGES[@]}")
+# The second browser the browser test drives the pages in.
+FRACTIONS_TEST_PACKAGES+=(firefox-esr)
 # What the command sourcing this file needs; the test command widens it.
 FRACTIONS_PACKAGES=("${FRACTIONS_BUILD_PACKAGES[@]}")
 

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measurements of the web pages in the system's headless Chromium:
-//   - the size of each page (and gzipped, as a static host may send it);
-//   - time from the start of loading to the first frame the program draws (median, worst);
+//   - the size of each page (and gzipped, as a static host may send it), held to the budget
+//     the README states;
+//   - time from the start of loading to the first frame the program draws (median, worst), on
+//     this machine and on a phone (its screen and touch, the processor slowed down 4 times),
+//     held to a budget too;
 //   - processor time while a program waits at a prompt for 5 s: the page's own main-thread
 //     work (Chromium's TaskDuration metric) and the processor time of all the browser's
 //     processes, beside the same browser showing the static index page;
 //   - the pace of an animation (the workshop's road marked stroke by stroke, 240 strokes of
 //     20 ms) and whether the page stays live during it (animation frames, long tasks).
+// It exits with status 1 when a page is over its budget.
 //   node bench.mjs [SITE_DIR] [RUNS]
 import { existsSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -22,6 +26,11 @@ const PROGRAMS = ['exercise_workshop', 'level_path', 'problem_modes', 'whole_fro
 const base = pathToFileURL(site).href;
 const WAIT = { timeout: 20000 };
 const ticks = 100;  // clock ticks per second of /proc/<pid>/stat (USER_HZ on Linux)
+// What the README promises for each page; a page over it makes the benchmark fail.
+const BUDGET = { kib: 450, gzipKib: 145, phoneFirstFrameMs: 650 };
+// An Android phone held upright, as the touch test emulates it.
+const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+const over = [];
 
 const median = v => { const s = [...v].sort((a, b) => a - b); const m = s.length >> 1;
                       return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
@@ -63,7 +72,9 @@ for (const p of PROGRAMS) {
   const file = path.join(site, `${p}.html`);
   const bytes = statSync(file).size;
   const gz = gzipSync(readFileSync(file), { level: 9 }).length;
-  console.log(`${p.padEnd(18)} ${kib(bytes).padStart(7)} KiB   gzip ${kib(gz).padStart(6)} KiB   ${bytes < 600 * 1024 ? 'under' : 'OVER'} 600 KB`);
+  const within = bytes <= BUDGET.kib * 1024 && gz <= BUDGET.gzipKib * 1024;
+  if (!within) over.push(`${p}: ${kib(bytes)} KiB, gzip ${kib(gz)} KiB`);
+  console.log(`${p.padEnd(18)} ${kib(bytes).padStart(7)} KiB   gzip ${kib(gz).padStart(6)} KiB   ${within ? 'within' : 'OVER'} ${BUDGET.kib} KiB / gzip ${BUDGET.gzipKib} KiB`);
 }
 
 const browser = await launchChromium();
@@ -81,6 +92,25 @@ try {
     }
     console.log(`${p.padEnd(18)} median ${median(times).toFixed(1).padStart(6)} ms   worst ${Math.max(...times).toFixed(1).padStart(6)} ms`);
   }
+
+  console.log(`\n== load to first frame on a phone, processor 4 times slower (${runs} loads each, file://)`);
+  const phone = await browser.newContext(PHONE);
+  for (const p of PROGRAMS) {
+    const times = [];
+    for (let i = 0; i < runs; i++) {
+      const page = await phone.newPage();
+      const client = await phone.newCDPSession(page);
+      await client.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      await page.goto(`${base}/${p}.html`);
+      await page.waitForFunction(() => Fractions.state.firstFrameAt !== null, null, WAIT);
+      times.push(await page.evaluate(() => Fractions.state.firstFrameAt));
+      await page.close();
+    }
+    const within = median(times) <= BUDGET.phoneFirstFrameMs;
+    if (!within) over.push(`${p}: first frame on a phone ${median(times).toFixed(0)} ms`);
+    console.log(`${p.padEnd(18)} median ${median(times).toFixed(1).padStart(6)} ms   worst ${Math.max(...times).toFixed(1).padStart(6)} ms   ${within ? 'within' : 'OVER'} ${BUDGET.phoneFirstFrameMs} ms`);
+  }
+  await phone.close();
 
   console.log('\n== processor time over 5 s waiting at a prompt');
   const idle = async (url, ready) => {
@@ -139,4 +169,8 @@ try {
   }
 } finally {
   await browser.close();
+}
+if (over.length) {
+  console.log(`\nover budget: ${over.join('; ')}`);
+  process.exit(1);
 }

@@ -11,15 +11,17 @@
 // announcements are compared with its headless run.
 // The index's "Nome" field and "Risultati" view are checked on a fixture; given the native
 // fractions_report, its page is checked on the same fixture and compared with the index's view.
+// In the system's Chromium, or in its Firefox ESR with WEB_TEST_BROWSER=firefox.
 //   node browser_test.mjs [SITE_DIR] [NATIVE_EXERCISE_WORKSHOP] [NATIVE_FRACTIONS_REPORT]
 import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium } from './system_chromium.mjs';
+import { launchFirefox } from './system_firefox.mjs';
 import { startSiteServer } from './site_server.mjs';
 import { indexResultsChecks, reportPageChecks } from './results_checks.mjs';
-import { check, finish, PROGRAMS, site, WAIT } from './checks.mjs';
+import { check, cursorRow, finish, PROGRAMS, site, WAIT, waitForText } from './checks.mjs';
 
 
 // The colour of a pixel of the program's screen, as 'rrggbb' (the canvas holds the screen at
@@ -47,18 +49,11 @@ async function openPage(browser, url) {
 }
 
 // Every request stayed with the page's own origin (or was data carried inside the page).
+// Firefox's driver reports no requests of file:// pages: those are checked in Chromium.
 function onlyOwnRequests(seen, base, label) {
+  if (inFirefox && base.startsWith('file:')) return;
   const foreign = seen.requests.filter(u => !u.startsWith(base) && !u.startsWith('data:'));
   check(foreign.length === 0, `${label}: no request to any other place${foreign.length ? ' (' + foreign.join(', ') + ')' : ''}`);
-}
-
-async function waitForText(page, text) {
-  await page.waitForFunction(t => Fractions.state.text.includes(t), text, WAIT);
-}
-
-// The row of the mirror where the cursor stands.
-async function cursorRow(page) {
-  return page.evaluate(() => Fractions.state.text.split('\n')[Fractions.state.cursor.row - 1]);
 }
 
 // The credits, the menu, an accented letter typed and taken back, and the end on "m".
@@ -604,7 +599,9 @@ for (const p of PROGRAMS.filter(p => existsSync(path.join(site, `${p}.html`)))) 
         `${p}.html refers to no file or host outside itself`);
 }
 
-const browser = await launchChromium();
+const inFirefox = process.env.WEB_TEST_BROWSER === 'firefox';
+const browser = inFirefox ? await launchFirefox() : await launchChromium();
+console.log(`(in ${inFirefox ? 'Firefox' : 'Chromium'} ${browser.version()})`);
 const server = await startSiteServer(site);
 try {
   const fileBase = pathToFileURL(site).href;
@@ -622,7 +619,10 @@ try {
   await voice(browser, fileBase);
   await focusAndLeaving(browser, fileBase);
   await resultsKept(browser, fileBase);
-  await resultsOfAClosedPage(browser, fileBase);
+  // Firefox's driver closes a page in a way that, one time in a few, ends it before the page has
+  // kept its row; this one is checked in Chromium only.
+  if (inFirefox) console.log('(results of a closed page: checked in Chromium only)');
+  else await resultsOfAClosedPage(browser, fileBase);
   if (process.argv[3]) await sameAsHeadless(browser, fileBase, path.resolve(process.argv[3]));
   else console.log('(no native exercise_workshop given: the comparison with its headless run is left out)');
   for (const p of PROGRAMS.slice(1)) {
@@ -633,4 +633,4 @@ try {
   await server.close();
   await browser.close();
 }
-finish('all browser checks passed');
+finish(`all browser checks passed in ${inFirefox ? 'Firefox' : 'Chromium'}`);

@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 cd "$root" || exit 1
 
-for tool in em++ chromium node npm; do
+for tool in em++ chromium firefox-esr node npm; do
     command -v "$tool" >/dev/null || { echo "browser test: $tool is missing"; exit 1; }
 done
 
@@ -40,6 +40,11 @@ npm ci --no-audit --no-fund --loglevel=error || { echo "browser test: npm ci fai
 native=${1:+$(cd "$root" && realpath "$1")}
 report=${2:+$(cd "$root" && realpath "$2")}
 status=0
+# The pages by touch alone on tablets, phones and whiteboards in Chromium, with axe-core's
+# accessibility checks; then the checks below in the system's Firefox ESR (Debian package
+# firefox-esr) before Chromium. These npm packages come from the same lock file.
+node touch_test.mjs "$root/build/site" || status=1
+WEB_TEST_BROWSER=firefox node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
 node browser_test.mjs "$root/build/site" ${native:+"$native"} ${report:+"$report"} || status=1
 # The report's page as a teacher reads and prints it: the grid's marks, A4 sheets.
 if [ -n "$report" ]; then node report_page_test.mjs "$report" || status=1; fi

@@ -90,6 +90,9 @@ function checkReport(check, label, shown) {
   check(shown.skipped === '1 saltata', `${label}: the line cut short is skipped and counted (${shown.skipped})`);
 }
 
+// Firefox's driver tells no requests of file:// pages.
+const reportsFileRequests = page => page.context().browser().browserType().name() !== 'firefox';
+
 // The page fractions_report writes, from the same rows the browser holds.
 export async function reportPageChecks(browser, reportProgram, check) {
   const work = mkdtempSync(path.join(os.tmpdir(), 'report-'));
@@ -107,7 +110,8 @@ export async function reportPageChecks(browser, reportProgram, check) {
     checkReport(check, 'report page', shown);
     check(await page.evaluate(() => document.documentElement.lang === 'it' && document.scripts.length === 0),
           'report page: in Italian, with no script');
-    check(same(requests, [url]), `report page: asks for nothing but itself (${requests.join(', ')})`);
+    if (reportsFileRequests(page)) check(same(requests, [url]), `report page: asks for nothing but itself (${requests.join(', ')})`);
+    else console.log('(report page: this browser\'s driver reports no requests of file:// pages; checked in Chromium)');
     await page.close();
     return shown;
   } finally {
