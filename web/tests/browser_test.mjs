@@ -285,7 +285,13 @@ async function repeats(browser, base) {
 }
 
 // The accessible description the browser gives an element, as assistive technology gets it.
+// Firefox's driver has no accessibility tree to ask: there it is the text of the elements the
+// element's aria-describedby names, which is what the browser builds the description from.
 async function accessibleDescription(page, selector) {
+  if (process.env.WEB_TEST_BROWSER === 'firefox') {
+    return page.evaluate(s => (document.querySelector(s).getAttribute('aria-describedby') || '')
+      .split(/\s+/).filter(Boolean).map(id => document.getElementById(id).textContent.trim()).join(' '), selector);
+  }
   const cdp = await page.context().newCDPSession(page);
   try {
     const { root } = await cdp.send('DOM.getDocument');
@@ -579,7 +585,7 @@ async function resultsOfAClosedPage(browser, base) {
 
 async function indexOf(browser, base) {
   const { page, seen } = await openPage(browser, `${base}/index.html`);
-  const links = await page.locator('li a').evaluateAll(as => as.map(a => a.getAttribute('href')));
+  const links = await page.locator('#programmi a').evaluateAll(as => as.map(a => a.getAttribute('href')));
   const built = PROGRAMS.filter(p => existsSync(path.join(site, `${p}.html`)));
   check(JSON.stringify(links) === JSON.stringify(built.map(p => `${p}.html`)),
         `index lists every page built (${links.join(', ')})`);

@@ -150,7 +150,7 @@ try {
   await context.setOffline(true);
   try {
     const reloaded = await page.reload();
-    check(reloaded.ok() && reloaded.fromServiceWorker() && (await page.locator('li a').count()) === PROGRAMS.length,
+    check(reloaded.ok() && reloaded.fromServiceWorker() && (await page.locator('#programmi a').count()) === PROGRAMS.length,
           'offline: the index reloads with every program listed');
   } catch (e) {
     check(false, `offline: the index reloads: ${e.message.split('\n')[0]}`);

@@ -390,7 +390,7 @@ async function targetSizes(browser, device) {
     await page.locator('#risultati > summary').tap();
     const onIndex = await smallTargets(page);
     check(onIndex.length === 0, `${label}: every control of the index is at least 44x44${onIndex.length ? ' (' + onIndex.join('; ') + ')' : ''}`);
-    const cards = await page.locator('li').evaluateAll(lis => lis.map(li => {
+    const cards = await page.locator('#programmi > li').evaluateAll(lis => lis.map(li => {
       const a = li.querySelector('a'), r = li.getBoundingClientRect(), ra = a.getBoundingClientRect();
       return ra.left <= r.left + 1 && ra.top <= r.top + 1 && ra.right >= r.right - 1 && ra.bottom >= r.bottom - 1;
     }));
