@@ -8,15 +8,7 @@ set -u
 program=$1
 version=$2
 python=${3:-}
-here=$(cd "$(dirname "$0")" && pwd)
-fixtures=$here/fixtures
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/err" ] && sed 's/^/  stderr: /' "$work/err"
-    exit 1
-}
+source "$(dirname "$0")/scratch_and_fail.sh"
 [ -n "$python" ] || fail "no Python 3 interpreter found (Debian package python3)"
 report() { "$program" "$@" >"$work/out" 2>"$work/err"; }
 

@@ -8,15 +8,7 @@
 set -u
 program=$1
 python=$2
-here=$(cd "$(dirname "$0")" && pwd)
-fixtures=$here/fixtures
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/err" ] && sed 's/^/  stderr: /' "$work/err"
-    exit 1
-}
+source "$(dirname "$0")/scratch_and_fail.sh"
 "$python" -c 'import openpyxl' 2>/dev/null || fail "$python has no openpyxl (Debian package python3-openpyxl)"
 report() { "$program" "$@" >"$work/out" 2>"$work/err"; }
 
