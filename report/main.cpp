@@ -115,7 +115,8 @@ std::string first_of_last_days(int days) {
     return text;
 }
 
-std::optional<Options> parse_options(int argc, char** argv) {
+// The options, or nothing with `problem` saying which option or value is wrong.
+std::optional<Options> parse_options(int argc, char** argv, std::string& problem) {
     Options o;
     bool only_places = false;
     for (int i = 1; i < argc; ++i) {
@@ -128,11 +129,20 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.csv = true;
         } else if (a.starts_with("--from=") || a.starts_with("--to=")) {
             const auto day = day_of(a.substr(a.find('=') + 1));
-            if (!day) return std::nullopt;
+            if (!day) {
+                problem = cf::message("%s: %s is not a day (2026-10-01 or 01/10/2026)",
+                                      std::string(a.substr(0, a.find('='))).c_str(),
+                                      std::string(a.substr(a.find('=') + 1)).c_str());
+                return std::nullopt;
+            }
             (a.starts_with("--from=") ? o.period.from : o.period.to) = *day;
         } else if (a.starts_with("--days=")) {
             const std::string_view n = a.substr(7);
-            if (!is_digits(n) || n.size() > 5 || std::stoi(std::string(n)) < 1) return std::nullopt;
+            if (!is_digits(n) || n.size() > 5 || std::stoi(std::string(n)) < 1) {
+                problem = cf::message("--days: %s is not a number of days from 1 to 99999",
+                                      std::string(n).c_str());
+                return std::nullopt;
+            }
             o.days = std::stoi(std::string(n));
         } else if (a == "--help") {
             o.help = true;
@@ -140,11 +150,15 @@ std::optional<Options> parse_options(int argc, char** argv) {
             o.version = true;
         } else if (a == "-o" && i + 1 < argc) {
             o.output = fs::path(argv[++i]);
+        } else if (a == "-o") {
+            problem = cf::message("%s: no file given", "-o");
+            return std::nullopt;
         } else if (a.starts_with("--output=") && a.size() > 9) {
             o.output = fs::path(std::string(a.substr(9)));
         } else if (a.starts_with("--xlsx=") && a.size() > 7) {
             o.workbook = fs::path(std::string(a.substr(7)));
         } else {
+            problem = cf::message("unknown option %s", std::string(a).c_str());
             return std::nullopt;
         }
     }
@@ -207,8 +221,11 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     cf::start_messages();
-    auto options = parse_options(argc, argv);
+    std::string problem;
+    auto options = parse_options(argc, argv, problem);
     if (!options) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(kName.size()), kName.data(),
+                     problem.c_str());
         print_usage(stderr);
         return 2;
     }

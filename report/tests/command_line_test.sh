@@ -17,12 +17,22 @@ report --help || fail "--help exits $?"
 grep -q -- '-o FILE' "$work/out" && grep -q 'report.html' "$work/out" || fail "--help says where the page goes"
 report --version || fail "--version exits $?"
 [ "$(cat "$work/out")" = "fractions_report $version" ] || fail "--version says '$(cat "$work/out")'"
-for wrong in --colour -x -o --output=; do
-    report "$wrong"
+# A wrong option or value is named on the first line, before the usage.
+#    option               the first line of standard error, after "fractions_report: "
+while IFS='|' read -r wrong said; do
+    LC_ALL=C report "$wrong"
     status=$?
     [ "$status" -eq 2 ] || fail "$wrong: status $status, expected 2"
+    [ "$(head -n 1 "$work/err")" = "fractions_report: $said" ] || fail "$wrong: the first line is not '$said'"
     grep -q '^Usage: fractions_report' "$work/err" || fail "$wrong: no usage on standard error"
-done
+done <<'CASES'
+--colour|unknown option --colour
+-x|unknown option -x
+-o|-o: no file given
+--output=|unknown option --output=
+--days=0|--days: 0 is not a number of days from 1 to 99999
+--from=2026-02-30|--from: 2026-02-30 is not a day (2026-10-01 or 01/10/2026)
+CASES
 
 # Nothing to read yet on this computer.
 export XDG_STATE_HOME=$work/state HOME=$work/home
