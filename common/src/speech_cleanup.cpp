@@ -109,7 +109,10 @@ std::optional<Match> table_word(const Row& row, std::size_t at) {
         if (word.where == SpokenWord::Where::BeforeNumber &&
             !is_digit(row[end + blanks_from(row, end)]))
             continue;
-        return Match{word.shown.size(), U" " + std::u32string(word.said) + U" "};
+        const std::u32string said = U" " + std::u32string(word.said) + U" ";
+        // A pause at the start of a row is dropped with the others at its ends.
+        if (word.where == SpokenWord::Where::OwnPhrase) return Match{word.shown.size(), kPause + said};
+        return Match{word.shown.size(), said};
     }
     return std::nullopt;
 }

@@ -14,9 +14,9 @@ constexpr std::array kWords = {
     // Spelled out for the eye.
     SpokenWord{U"I N V I O", U"invio"},
     SpokenWord{U"i n v i o", U"invio"},
-    // Shortened.
-    SpokenWord{U"SEC.", U"secondi"},
-    SpokenWord{U"MIN.", U"minuti"},
+    // Shortened; the clock's labels stand apart from what is printed before them on their row.
+    SpokenWord{U"SEC.", U"secondi", Where::OwnPhrase},
+    SpokenWord{U"MIN.", U"minuti", Where::OwnPhrase},
     SpokenWord{U"min.", U"minimo"},
     SpokenWord{U"max", U"massimo"},
     SpokenWord{U"n.", U"numero", Where::BeforeNumber},

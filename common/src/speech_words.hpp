@@ -12,6 +12,7 @@ struct SpokenWord {
     enum class Where {
         Alone,         // not inside a longer word or number
         BeforeNumber,  // alone, and a number follows (after blanks)
+        OwnPhrase,     // alone, and a label of its own: a pause parts it from the text before it
     };
     std::u32string_view shown;
     std::u32string_view said;

@@ -130,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(Phrases, SpeechCleanup,
                          ::testing::Values(Cleanup{"scrivi il numero scomparso    SEC. 7",
                                                    "scrivi il numero scomparso, secondi 7"},
+                                           // The clock's label is apart even closer by.
+                                           Cleanup{"scrivi il numero scomparso   SEC. 7",
+                                                   "scrivi il numero scomparso, secondi 7"},
+                                           Cleanup{"quanto?  MIN. 2", "quanto? minuti 2"},
                                            Cleanup{"dalla botte i   3", "dalla botte i 3"},
                                            Cleanup{"prendiamo?        frazioni",
                                                    "prendiamo? frazioni"}));
