@@ -27,7 +27,7 @@ const base = pathToFileURL(site).href;
 const WAIT = { timeout: 20000 };
 const ticks = 100;  // clock ticks per second of /proc/<pid>/stat (USER_HZ on Linux)
 // What the README promises for each page; a page over it makes the benchmark fail.
-const BUDGET = { kib: 560, gzipKib: 170, phoneFirstFrameMs: 750 };
+const BUDGET = { kib: 480, gzipKib: 150, phoneFirstFrameMs: 750 };
 // An Android phone held upright, as the touch test emulates it.
 const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 const over = [];
